@@ -1,0 +1,16 @@
+#include "ClockRandom.h"
+
+#include <chrono>
+
+void ClockRandom::reseedFromClock()
+{
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seed{static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32)};
+    engine_.seed(seed);
+}
+
+double ClockRandom::nextFraction()
+{
+    // Dividing a 32-bit draw by 2^32 can never reach 1, unlike some library distributions.
+    return static_cast<double>(engine_()) / 4294967296.0;
+}

@@ -1,0 +1,244 @@
+#include "Game.h"
+
+#include "GameState.h"
+#include "RandomSource.h"
+#include "TargetPatterns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace {
+const char* const GameTitle = "Tumblet";
+const char* const CompletionHeadline = "おめでどう\u3000完成です！！";
+const char* const PlusCountWords = "反転回数は";
+const char* const DiagCountWords = "回数は";
+const char* const CountTail = "回です。";
+const char* const GiveUpQuestion = "ギブアップしますか？";
+} // namespace
+
+Game::Game(GameDisplay& display, RandomSource& random)
+    : display_(display), random_(random)
+{
+}
+
+void Game::flip(int cell)
+{
+    int16_t& value = state().Board[cell];
+    if (value == CellPlus) {
+        display_.showBoardPiece(cell, CellDiag);
+        value = CellDiag;
+    } else if (value == CellDiag) {
+        display_.showBoardPiece(cell, CellPlus);
+        value = CellPlus;
+    }
+}
+
+void Game::plusMove(int cell)
+{
+    move(cell, Piece::Plus);
+}
+
+void Game::diagMove(int cell)
+{
+    move(cell, Piece::Diag);
+}
+
+void Game::moveOn(int cell)
+{
+    const int16_t value = state().Board[cell];
+    if (value == CellPlus)
+        plusMove(cell);
+    else if (value == CellDiag)
+        diagMove(cell);
+}
+
+void Game::move(int cell, Piece piece)
+{
+    GameState& g = state();
+    if (g.Mode == ModeIdle)
+        return;
+    const int column = cell % g.SizeX;
+    const int row = cell / g.SizeY;
+    // A 16-bit counter: stop at its top instead of wrapping to a negative count.
+    if (g.Count < std::numeric_limits<int16_t>::max())
+        ++g.Count;
+    display_.setCounter(counterText(g.Count));
+    if (piece == Piece::Plus)
+        flipPlusNeighbours(column, row);
+    else
+        flipDiagNeighbours(column, row);
+    if (g.Mode == ModeAuto)
+        return;
+    if (Checkpattern() == False16)
+        announceCompletion(piece);
+}
+
+void Game::flipPlusNeighbours(int c, int r)
+{
+    const GameState& g = state();
+    if (c != 0)
+        flip(r * g.SizeY + c - 1);
+    if (g.SizeX != c + 1)
+        flip(r * g.SizeY + c + 1);
+    if (r != 0)
+        flip(c + g.SizeY * (r - 1));
+    if (g.SizeY != r + 1)
+        flip(c + g.SizeY * (r + 1));
+}
+
+void Game::flipDiagNeighbours(int c, int r)
+{
+    const GameState& g = state();
+    if (c != 0 && r != 0)
+        flip(g.SizeY * (r - 1) + c - 1);
+    if (r != 0 && g.SizeX != c + 1)
+        flip((r - 1) * g.SizeY + c + 1);
+    if (c != 0 && g.SizeY != r + 1)
+        flip(g.SizeY * (r + 1) + c - 1);
+    if (g.SizeX != c + 1 && g.SizeY != r + 1)
+        flip((r + 1) * g.SizeY + c + 1);
+}
+
+void Game::announceCompletion(Piece piece)
+{
+    GameState& g = state();
+    display_.messageBox(GameTitle, completionText(piece == Piece::Plus, g.Count), GameDisplay::StyleOk);
+    g.Mode = ModeIdle;
+    display_.enableMenuItem(GameDisplay::MenuItem::SetA, true);
+    display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
+}
+
+void Game::Setpattern()
+{
+    GameState& g = state();
+    if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
+        return;
+    for (int i = 0; i < g.SizeX * g.SizeY; ++i) {
+        const int16_t value = TargetPatterns::targetValue(g.Pattern, g.SizeX, i);
+        g.Board[i] = value;
+        display_.showBoardPiece(i, value);
+        display_.showTargetPiece(i, value);
+    }
+}
+
+void Game::deal()
+{
+    GameState& g = state();
+    display_.enableMenuItem(GameDisplay::MenuItem::RePlay, true);
+    random_.reseedFromClock();
+    display_.clearStrip();
+    Setpattern();
+    g.Mode = ModeAuto;
+    int previous = -1;
+    do {
+        if (!letEventsRun() || !dealPass(previous))
+            return;
+    } while (Checkpattern() != True16);
+    finishDeal();
+}
+
+// Window events run in the middle of a deal. When one of them ends the program, or takes the
+// game over (another deal or a replay, the settings, giving up), this deal has nothing left
+// to do: going on would deal into a game that is no longer its own.
+bool Game::letEventsRun()
+{
+    return display_.pumpEvents() && state().Mode == ModeAuto;
+}
+
+bool Game::dealPass(int& previous)
+{
+    GameState& g = state();
+    const int moves = 2 * g.SizeX;
+    for (int i = 1; i <= moves; ++i) {
+        int cell = 0;
+        if (!drawCell(previous, cell))
+            return false;
+        g.Hist[i] = static_cast<int16_t>(cell);
+        moveOn(cell);
+        display_.printOnStrip(numberItem(cell));
+        previous = cell;
+    }
+    return true;
+}
+
+bool Game::drawCell(int previous, int& cell)
+{
+    do {
+        if (!letEventsRun())
+            return false;
+        cell = cellFromFraction(random_.nextFraction());
+    } while (cell == previous);
+    return true;
+}
+
+int Game::cellFromFraction(double fraction) const
+{
+    const GameState& g = state();
+    const int cells = g.SizeX * g.SizeY;
+    const int cell = static_cast<int>(std::floor(fraction * cells));
+    // A source that strays outside [0, 1) must still name a cell on the board.
+    return cell < 0 ? 0 : (cell >= cells ? cells - 1 : cell);
+}
+
+void Game::replay()
+{
+    GameState& g = state();
+    display_.clearStrip();
+    Setpattern();
+    g.Mode = ModeAuto;
+    for (int i = 1; i <= 2 * g.SizeX; ++i) {
+        const int cell = g.Hist[i];
+        moveOn(cell);
+        display_.printOnStrip(numberItem(cell));
+    }
+    finishDeal();
+}
+
+void Game::finishDeal()
+{
+    GameState& g = state();
+    g.Count = 0;
+    display_.setCounter(counterText(0));
+    g.Mode = ModePlay;
+    display_.enableMenuItem(GameDisplay::MenuItem::SetA, false);
+    display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, true);
+}
+
+void Game::forgetRecordedDeal()
+{
+    // The recorded cells may belong to another board size now; Replay must not reach them.
+    std::fill(std::begin(state().Hist), std::end(state().Hist), int16_t{0});
+    display_.enableMenuItem(GameDisplay::MenuItem::RePlay, false);
+}
+
+void Game::giveUp()
+{
+    if (display_.messageBox(GameTitle, GiveUpQuestion, GameDisplay::StyleYesNoExclamation) != GameDisplay::AnswerYes)
+        return;
+    state().Mode = ModeIdle;
+    display_.enableMenuItem(GameDisplay::MenuItem::SetA, true);
+    display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
+}
+
+std::string Game::counterText(int count)
+{
+    return " " + std::to_string(count) + " ";
+}
+
+std::string Game::withSignPosition(int number)
+{
+    return (number < 0 ? "" : " ") + std::to_string(number);
+}
+
+std::string Game::numberItem(int number)
+{
+    return withSignPosition(number) + " ";
+}
+
+std::string Game::completionText(bool plusMove, int count)
+{
+    return std::string(CompletionHeadline) + "\r\n" + (plusMove ? PlusCountWords : DiagCountWords)
+        + withSignPosition(count) + CountTail;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Everything the game shows or asks goes through these operations; the windows implement them.
+class GameDisplay {
+public:
+    enum class MenuItem { RePlay, GiveUp, SetA };
+
+    // Message box styles and answers, with their traditional numbers.
+    static constexpr int StyleOk = 0;
+    static constexpr int StyleYesNoExclamation = 52;
+    static constexpr int StyleOkCancelInformation = 65;
+    static constexpr int AnswerOk = 1;
+    static constexpr int AnswerCancel = 2;
+    static constexpr int AnswerYes = 6;
+    static constexpr int AnswerNo = 7;
+
+    virtual ~GameDisplay() = default;
+
+    // Brings the picture for `value` (CellPlus or CellDiag) of cell i to the front.
+    virtual void showBoardPiece(int cell, int16_t value) = 0;
+    virtual void showTargetPiece(int cell, int16_t value) = 0;
+    virtual void setCounter(const std::string& text) = 0;
+    virtual void enableMenuItem(MenuItem item, bool enabled) = 0;
+    virtual void clearStrip() = 0;
+    virtual void printOnStrip(const std::string& item) = 0;
+    // Modal; returns the button pressed.
+    virtual int messageBox(const std::string& title, const std::string& text, int style) = 0;
+    // Lets pending window events run. Returns false once the program is ending, after which
+    // the caller must run no further game code.
+    virtual bool pumpEvents() = 0;
+};

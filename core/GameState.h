@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+// The whole state of a game. One instance lives for the run (state()); every part reads and
+// writes its fields directly, as the game's routines have always done.
+struct GameState {
+    int16_t SizeX = 0;
+    int16_t SizeY = 0;
+    int16_t PitchX = 0;
+    int16_t PitchY = 0;
+    int16_t Board[100] = {};
+    int16_t Hist[100] = {};
+    int16_t Count = 0;
+    int16_t Mode = 0;
+    int16_t Pattern = 0;
+    int16_t FrameH = 0;
+};
+
+inline constexpr int16_t CellPlus = 1;
+inline constexpr int16_t CellDiag = 2;
+
+inline constexpr int16_t ModeIdle = 0;
+inline constexpr int16_t ModeAuto = -1;
+inline constexpr int16_t ModePlay = 1;
+
+// Booleans stored in 16-bit fields follow the old convention.
+inline constexpr int16_t True16 = -1;
+inline constexpr int16_t False16 = 0;
+
+inline constexpr int MaxSize = 5;
+inline constexpr int MaxCells = MaxSize * MaxSize;
+
+GameState& state();
+
+// Starts over from an all-zero record; for tests and for a fresh run of the windows.
+void resetState();

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// The fifteen target pictures: for each pattern (0..4) and board size (3..5), which cells
+// hold a diagonal piece. Laying the target and testing for completion both read this table.
+class TargetPatterns {
+public:
+    static constexpr int Count = 5;
+
+    static bool isValidPattern(int pattern);
+    static bool isValidSize(int size);
+    // CellDiag or CellPlus for cell i of the target; only for a valid pattern and size.
+    static int16_t targetValue(int pattern, int size, int cell);
+};
+
+// -1 while the board differs from the current target, 0 when every cell matches.
+int16_t Checkpattern();

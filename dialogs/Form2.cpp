@@ -1,0 +1,105 @@
+#include "Form2.h"
+
+#include "Fonts.h"
+#include "HistoryStrip.h"
+#include "PiecePictures.h"
+#include "ShapeControl.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+const char* const CreditLines[4] = {"Tumblet", "32bit  (Ver 1.00)", "by the Tumblet team", "(C) 2026"};
+
+struct LabelPlace {
+    int left, top, width, height;
+};
+const LabelPlace LabelPlaces[4] = {
+    {72, 72, 1668, 228}, {432, 324, 1416, 228}, {468, 720, 1668, 228}, {1116, 972, 1092, 228}};
+} // namespace
+
+Form2::Form2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("Form2");
+    setWindowTitle("Tumblet");
+    setWindowIcon(PiecePictures::dialogIcon());
+    setModal(false);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0, 192, 192));
+    setPalette(palette);
+    Twips::place(this, 1404, 1500, 2424, 1332);
+    setFixedSize(size());
+
+    Command1 = new QPushButton("OK", this);
+    Command1->setObjectName("Command1");
+    Twips::place(Command1, 1728, 36, 588, 264);
+    connect(Command1, &QPushButton::clicked, this, &Form2::unload);
+
+    Shape1 = new ShapeControl(ShapeControl::Kind::RoundedOutline, Qt::black, 2, this);
+    Shape1->setObjectName("Shape1");
+    Twips::place(Shape1, 324, 648, 1992, 624);
+
+    for (int k = 0; k < 4; ++k) {
+        Label1[k] = new QLabel(QString::fromUtf8(CreditLines[k]), this);
+        Label1[k]->setObjectName("Label1");
+        Label1[k]->setProperty("index", k);
+        Label1[k]->setAlignment(Qt::AlignCenter);
+        Label1[k]->setFont(k == 0 ? Fonts::gothic(10.2, true) : Fonts::times(9, true));
+        const LabelPlace& p = LabelPlaces[k];
+        Twips::place(Label1[k], p.left, p.top, p.width, p.height);
+        Label1[k]->installEventFilter(this);
+    }
+
+    // Made last so that, shown, it lies over the version line.
+    Picture2 = new HistoryStrip(this);
+    Picture2->setObjectName("Picture2");
+    Twips::place(Picture2, 36, 324, 2316, 264);
+    Picture2->hide();
+}
+
+void Form2::clearStrip()
+{
+    Picture2->clear();
+}
+
+void Form2::printOnStrip(const QString& item)
+{
+    Picture2->print(item);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const Qt::KeyboardModifiers held =
+            press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (press->button() == Qt::LeftButton && held == (Qt::ControlModifier | Qt::AltModifier))
+            toggleStrip();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form2::toggleStrip()
+{
+    Picture2->setHidden(!Picture2->isHidden());
+}
+
+void Form2::reject()
+{
+    unload();
+}
+
+void Form2::unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    emit unloaded();
+    hide();
+    deleteLater();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QDialog>
+#include <array>
+
+class HistoryStrip;
+class QLabel;
+class QPushButton;
+class ShapeControl;
+
+// The about box. It also carries the hidden history strip, which a left press with exactly
+// Ctrl and Alt held on any of its text lines shows or hides.
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget* parent);
+
+    void clearStrip();
+    void printOnStrip(const QString& item);
+
+    QPushButton* Command1 = nullptr;
+    HistoryStrip* Picture2 = nullptr;
+    ShapeControl* Shape1 = nullptr;
+    std::array<QLabel*, 4> Label1{};
+
+signals:
+    // The box has been closed and is going away; its strip goes with it.
+    void unloaded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape and the close box both end here.
+    void reject() override;
+
+private:
+    void unload();
+    void toggleStrip();
+
+    bool unloading_ = false;
+};

@@ -1,0 +1,124 @@
+#include "Form3.h"
+
+#include "Fonts.h"
+#include "Form1.h"
+#include "GameState.h"
+#include "PiecePictures.h"
+#include "Twips.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+QRadioButton* makeOption(const QString& text, const char* name, int index, const QFont& font, QWidget* parent)
+{
+    auto* option = new QRadioButton(text, parent);
+    option->setObjectName(name);
+    option->setProperty("index", index);
+    option->setFont(font);
+    option->setAutoExclusive(false);
+    return option;
+}
+} // namespace
+
+Form3::Form3(Form1& mainWindow)
+    : QDialog(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(mainWindow)
+{
+    setObjectName("Form3");
+    setWindowTitle("Tumblet");
+    setWindowIcon(PiecePictures::dialogIcon());
+    Twips::place(this, 900, 1176, 3060, 2100);
+    setFixedSize(size());
+
+    Label1 = new QLabel("ゲームの設定", this);
+    Label1->setObjectName("Label1");
+    Label1->setFont(Fonts::gothic(10.2, true, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label1->adjustSize();
+    Twips::place(Label1, 156, 144, 0, 0);
+    Label1->adjustSize();
+    Twips::takeSizeFromWidget(Label1);
+
+    buildSizeFrame();
+
+    Command1 = new QPushButton("OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setFont(Fonts::gothic(10.2, true));
+    Twips::place(Command1, 2340, 144, 588, 228);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    buildPatternFrame();
+
+    setTabOrder(Label1, Frame1);
+    QWidget* order[] = {Frame1, Option1[0], Option1[1], Option1[2], Command1, Frame2,
+                        Option2[0], Option2[1], Option2[2], Option2[3], Option2[4]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    Load();
+}
+
+void Form3::buildSizeFrame()
+{
+    Frame1 = new QGroupBox("Size", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setFont(Fonts::gothic(10.2));
+    Twips::place(Frame1, 144, 576, 1236, 1092);
+    auto* group = new QButtonGroup(this);
+    const char* captions[3] = {"3 X 3", "4 X 4", "5 X 5"};
+    for (int k = 0; k < 3; ++k) {
+        Option1[k] = makeOption(captions[k], "Option1", k, Fonts::gothic(10.2, true), Frame1);
+        Twips::place(Option1[k], 216, 252 + 288 * k, 984, 204);
+        group->addButton(Option1[k], k);
+        connect(Option1[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                Option1Click(k);
+        });
+    }
+    group->setExclusive(true);
+}
+
+void Form3::buildPatternFrame()
+{
+    Frame2 = new QGroupBox("Pattern", this);
+    Frame2->setObjectName("Frame2");
+    Twips::place(Frame2, 1548, 468, 1344, 1560);
+    auto* group = new QButtonGroup(this);
+    const int tops[5] = {216, 504, 792, 1044, 1296};
+    for (int k = 0; k < 5; ++k) {
+        Option2[k] = makeOption(QString("Pattern%1").arg(k + 1), "Option2", k, Fonts::gothic(9, true), Frame2);
+        Twips::place(Option2[k], 144, tops[k], 1092, k == 0 ? 204 : 192);
+        group->addButton(Option2[k], k);
+        connect(Option2[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                Option2Click(k);
+        });
+    }
+    group->setExclusive(true);
+}
+
+void Form3::Load()
+{
+    const GameState& g = state();
+    // Selecting an option runs its handler, as a click would.
+    Option1[g.SizeX - 3]->setChecked(true);
+    Option2[g.Pattern]->setChecked(true);
+}
+
+void Form3::Option1Click(int k)
+{
+    state().SizeX = static_cast<int16_t>(k + 3);
+    state().SizeY = static_cast<int16_t>(k + 3);
+    main_.Init();
+}
+
+void Form3::Option2Click(int k)
+{
+    state().Pattern = static_cast<int16_t>(k);
+    main_.Init();
+}

@@ -1,0 +1,32 @@
+#include "HistoryStrip.h"
+
+#include "Fonts.h"
+
+#include <QPainter>
+
+HistoryStrip::HistoryStrip(QWidget* parent)
+    : QWidget(parent)
+{
+    setFont(Fonts::times(7.8));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void HistoryStrip::clear()
+{
+    text_.clear();
+    update();
+}
+
+void HistoryStrip::print(const QString& item)
+{
+    text_ += item;
+    update();
+}
+
+void HistoryStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(255, 255, 0));
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, fontMetrics().ascent()), text_);
+}

@@ -1,0 +1,83 @@
+#include "HelpDesk.h"
+
+#include "HelpWindow.h"
+#include "WinHelp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+HelpDesk& HelpDesk::instance()
+{
+    static HelpDesk desk;
+    return desk;
+}
+
+HelpWindow* HelpDesk::window() const
+{
+    return window_;
+}
+
+QStringList HelpDesk::collectionFolders() const
+{
+    if (!folders_.isEmpty())
+        return folders_;
+    const QString programDir = QCoreApplication::applicationDirPath();
+    // Installed as <prefix>/bin/tumblet with its help in <prefix>/share/tumblet/help.
+    const QString binDir = QStringLiteral(TUMBLET_BIN_INSTALL_DIR);
+    const QString prefix = QDir(programDir + "/" + QString("../").repeated(binDir.count('/') + 1)).absolutePath();
+    return {programDir + "/help", prefix + "/" + QStringLiteral(TUMBLET_HELP_INSTALL_DIR)};
+}
+
+void HelpDesk::setCollectionFolders(const QStringList& folders)
+{
+    folders_ = folders;
+}
+
+QString HelpDesk::findCollection(const std::string& helpFile) const
+{
+    // Only the file's own name counts: a folder in it, or the current folder, never does.
+    const QString base = QFileInfo(QString::fromLocal8Bit(helpFile.c_str())).completeBaseName().toLower();
+    if (base.isEmpty())
+        return {};
+    for (const QString& folder : collectionFolders()) {
+        const QString candidate = QDir(folder).absoluteFilePath(base + ".qhc");
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
+}
+
+HelpWindow* HelpDesk::ensureWindow(QWidget* owner, const std::string& helpFile)
+{
+    if (window_ && (windowFile_ != helpFile || window_->parentWidget() != owner))
+        closeWindow();
+    if (!window_) {
+        // Owned by the calling window, so it goes when the program's window goes.
+        window_ = new HelpWindow(findCollection(helpFile), QString::fromLocal8Bit(helpFile.c_str()), owner);
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+        windowFile_ = helpFile;
+    }
+    return window_;
+}
+
+void HelpDesk::closeWindow()
+{
+    delete window_.data();
+    window_ = nullptr;
+}
+
+uint32_t HelpDesk::request(QWidget* owner, const std::string& helpFile, uint32_t command, uintptr_t data)
+{
+    if (command != HELP_CONTENTS && command != HELP_PARTIALKEY && command != HELP_HELPONHELP)
+        return 0;
+    HelpWindow* window = ensureWindow(owner, helpFile);
+    if (command == HELP_CONTENTS)
+        window->showContents();
+    else if (command == HELP_HELPONHELP)
+        window->showHelpOnHelp();
+    else
+        window->showKeywordSearch(data ? QString::fromLocal8Bit(reinterpret_cast<const char*>(data)) : QString());
+    window->bringForward();
+    return window->isUsable() ? 1 : 0;
+}

@@ -1,0 +1,190 @@
+#include "HelpWindow.h"
+
+#include "HelpBrowser.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, QWidget* owner)
+    : QWidget(owner, Qt::Window), helpName_(helpName)
+{
+    setObjectName("HelpWindow");
+    setWindowTitle("Tumblet ヘルプ");
+    resize(760, 520);
+
+    const QString working = collectionFile.isEmpty() ? QString() : workingCopyOf(collectionFile);
+    engine_ = new QHelpEngine(working, this);
+    engine_->setReadOnly(false);
+    usable_ = !working.isEmpty() && engine_->setupData() && !engine_->registeredDocumentations().isEmpty()
+        && pageFor("contents").isValid();
+
+    auto* layout = new QVBoxLayout(this);
+    auto* toolbar = new QToolBar(this);
+    layout->addWidget(toolbar);
+    auto* splitter = new QSplitter(this);
+    layout->addWidget(splitter, 1);
+    tabs_ = new QTabWidget(splitter);
+    tabs_->setObjectName("tabs");
+    browser_ = new HelpBrowser(*engine_, splitter);
+    browser_->setObjectName("page");
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 520});
+
+    QAction* back = toolbar->addAction("◀ 戻る", browser_, &QTextBrowser::backward);
+    QAction* forward = toolbar->addAction("進む ▶", browser_, &QTextBrowser::forward);
+    toolbar->addAction("目次", this, [this] { showContents(); });
+    back->setObjectName("back");
+    forward->setObjectName("forward");
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+    buildContentsTab();
+    buildIndexTab();
+    buildSearchTab();
+    if (!usable_)
+        showProblem();
+}
+
+HelpWindow::~HelpWindow() = default;
+
+// The full-text index is written next to the collection, which may lie in a read-only
+// folder; the viewer therefore works on its own copy in the user's cache.
+QString HelpWindow::workingCopyOf(const QString& collectionFile)
+{
+    const QFileInfo source(collectionFile);
+    const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/help";
+    if (!QDir().mkpath(cacheDir))
+        return collectionFile;
+    const QStringList parts = QDir(source.absolutePath()).entryList({source.completeBaseName() + ".qhc",
+                                                                      source.completeBaseName() + ".qch"}, QDir::Files);
+    for (const QString& name : parts) {
+        const QFileInfo from(source.absolutePath() + "/" + name);
+        const QFileInfo to(cacheDir + "/" + name);
+        if (to.exists() && to.size() == from.size() && to.lastModified() >= from.lastModified())
+            continue;
+        QFile::remove(to.filePath());
+        if (!QFile::copy(from.filePath(), to.filePath()))
+            return collectionFile;
+        QFile(to.filePath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return cacheDir + "/" + source.fileName();
+}
+
+QUrl HelpWindow::pageFor(const QString& identifier) const
+{
+    const QList<QHelpLink> links = engine_->documentsForIdentifier(identifier);
+    return links.isEmpty() ? QUrl() : links.first().url;
+}
+
+void HelpWindow::buildContentsTab()
+{
+    QHelpContentWidget* contents = engine_->contentWidget();
+    contents->setObjectName("contents");
+    tabs_->addTab(contents, "目次");
+    connect(contents, &QHelpContentWidget::linkActivated, browser_, [this](const QUrl& url) { browser_->setSource(url); });
+}
+
+void HelpWindow::buildIndexTab()
+{
+    auto* page = new QWidget(tabs_);
+    page->setObjectName("indexTab");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel("調べたい言葉を入力してください：", page));
+    keywordField_ = new QLineEdit(page);
+    keywordField_->setObjectName("keyword");
+    keywordField_->setClearButtonEnabled(true);
+    layout->addWidget(keywordField_);
+    QHelpIndexWidget* index = engine_->indexWidget();
+    index->setObjectName("index");
+    layout->addWidget(index, 1);
+    tabs_->addTab(page, "キーワード");
+
+    connect(keywordField_, &QLineEdit::textChanged, index, [index](const QString& text) { index->filterIndices(text); });
+    connect(keywordField_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, index,
+            [this, index] { index->filterIndices(keywordField_->text()); });
+    connect(index, &QHelpIndexWidget::documentActivated, browser_,
+            [this](const QHelpLink& link, const QString&) { browser_->setSource(link.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, browser_,
+            [this](const QList<QHelpLink>& links, const QString&) {
+                if (!links.isEmpty())
+                    browser_->setSource(links.first().url);
+            });
+}
+
+void HelpWindow::buildSearchTab()
+{
+    QHelpSearchEngine* search = engine_->searchEngine();
+    auto* page = new QWidget(tabs_);
+    page->setObjectName("searchTab");
+    auto* layout = new QVBoxLayout(page);
+    QHelpSearchQueryWidget* query = search->queryWidget();
+    layout->addWidget(query);
+    layout->addWidget(search->resultWidget(), 1);
+    tabs_->addTab(page, "全文検索");
+    connect(query, &QHelpSearchQueryWidget::search, search, [search, query] { search->search(query->searchInput()); });
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, browser_,
+            [this](const QUrl& url) { browser_->setSource(url); });
+    if (usable_)
+        search->scheduleIndexDocumentation();
+}
+
+void HelpWindow::showProblem()
+{
+    tabs_->setEnabled(false);
+    browser_->setHtml(QString("<h2>ヘルプを開けません</h2>"
+                              "<p>ヘルプ ファイル「%1」が見つからないか、壊れています。</p>"
+                              "<p>Tumblet をインストールし直すと、ヘルプも元に戻ります。</p>")
+                          .arg(helpName_.toHtmlEscaped()));
+}
+
+void HelpWindow::showContents()
+{
+    if (!usable_)
+        return;
+    tabs_->setCurrentIndex(0);
+    browser_->setSource(pageFor("contents"));
+}
+
+void HelpWindow::showKeywordSearch(const QString& keyword)
+{
+    if (!usable_)
+        return;
+    tabs_->setCurrentIndex(1);
+    keywordField_->setText(keyword);
+    engine_->indexWidget()->filterIndices(keyword);
+    keywordField_->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::showHelpOnHelp()
+{
+    if (!usable_)
+        return;
+    browser_->setSource(pageFor("helponhelp"));
+}
+
+void HelpWindow::bringForward()
+{
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class HelpBrowser;
+class QHelpEngine;
+class QLineEdit;
+class QTabWidget;
+
+// The help viewer: contents, keyword index and full-text search beside the page view.
+class HelpWindow : public QWidget {
+public:
+    // An empty collection path means the help file was not found.
+    HelpWindow(const QString& collectionFile, const QString& helpName, QWidget* owner);
+    ~HelpWindow() override;
+
+    void showContents();
+    void showKeywordSearch(const QString& keyword);
+    void showHelpOnHelp();
+    void bringForward();
+    bool isUsable() const { return usable_; }
+
+    HelpBrowser* browser() const { return browser_; }
+    QTabWidget* tabs() const { return tabs_; }
+    QLineEdit* keywordField() const { return keywordField_; }
+    QHelpEngine& engine() const { return *engine_; }
+    // The page registered under an identifier ("contents", "helponhelp", ...).
+    QUrl pageFor(const QString& identifier) const;
+
+private:
+    static QString workingCopyOf(const QString& collectionFile);
+    void buildContentsTab();
+    void buildIndexTab();
+    void buildSearchTab();
+    void showProblem();
+
+    QString helpName_;
+    QHelpEngine* engine_ = nullptr;
+    bool usable_ = false;
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit* keywordField_ = nullptr;
+    HelpBrowser* browser_ = nullptr;
+};

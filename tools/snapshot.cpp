@@ -1,0 +1,108 @@
+// Renders the main window to a PNG without a screen, for a chosen size, pattern and board:
+//   tumblet-snapshot --size 4 --pattern 2 [--diag 0,5,7] [--dealt] [--about] out.png
+// --diag lists the cells that show the diagonal piece (the rest show the plus piece);
+// --dealt deals a game from a fixed seed first; --about also renders the about box with its
+// strip shown, to out-about.png.
+#include "Fonts.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "HistoryStrip.h"
+#include "GameState.h"
+#include "Platform.h"
+#include "QtPlatform.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QImage>
+#include <QPixmap>
+#include <cstdio>
+#include <random>
+
+namespace {
+// A repeatable source so the same command always gives the same picture.
+class FixedRandom : public RandomSource {
+public:
+    void reseedFromClock() override { engine_.seed(20261220u); }
+    double nextFraction() override { return engine_() / 4294967296.0; }
+
+private:
+    std::mt19937 engine_{20261220u};
+};
+
+class SnapshotPlatform : public QtPlatform {
+public:
+    RandomSource& random() override { return random_; }
+
+private:
+    FixedRandom random_;
+};
+
+void layBoard(Form1& window, const QString& diagonalCells)
+{
+    GameState& g = state();
+    for (int i = 0; i < g.SizeX * g.SizeY; ++i)
+        g.Board[i] = CellPlus;
+    for (const QString& cell : diagonalCells.split(',', Qt::SkipEmptyParts)) {
+        const int i = cell.toInt();
+        if (i >= 0 && i < g.SizeX * g.SizeY)
+            g.Board[i] = CellDiag;
+    }
+    for (int i = 0; i < g.SizeX * g.SizeY; ++i)
+        window.showBoardPiece(i, g.Board[i]);
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Fonts::installApplicationDefault();
+    SnapshotPlatform snapshotPlatform;
+    setPlatform(&snapshotPlatform);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({"size", "Board size, 3 to 5.", "n", "3"});
+    parser.addOption({"pattern", "Target pattern, 1 to 5.", "p", "1"});
+    parser.addOption({"diag", "Cells showing the diagonal piece, comma-separated.", "cells"});
+    parser.addOption({"dealt", "Deal a game (fixed seed) before rendering."});
+    parser.addOption({"about", "Also render the about box with its strip shown."});
+    parser.addPositionalArgument("out", "The PNG file to write.");
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    const int size = parser.value("size").toInt();
+    const int pattern = parser.value("pattern").toInt();
+    if (size < 3 || size > 5 || pattern < 1 || pattern > 5) {
+        std::fprintf(stderr, "tumblet-snapshot: size must be 3 to 5 and pattern 1 to 5\n");
+        return 2;
+    }
+
+    Form1 window;
+    state().SizeX = state().SizeY = static_cast<int16_t>(size);
+    state().Pattern = static_cast<int16_t>(pattern - 1);
+    window.Init();
+    if (parser.isSet("dealt"))
+        window.game().deal();
+    if (parser.isSet("diag"))
+        layBoard(window, parser.value("diag"));
+    window.show();
+    QApplication::processEvents();
+
+    const QString out = parser.positionalArguments().first();
+    if (!window.grab().save(out)) {
+        std::fprintf(stderr, "tumblet-snapshot: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    if (parser.isSet("about")) {
+        window.Info->trigger();
+        Form2* about = window.aboutBox();
+        about->Picture2->show();
+        QApplication::processEvents();
+        QString aboutOut = out;
+        aboutOut.replace(".png", "-about.png");
+        about->grab().save(aboutOut);
+    }
+    return 0;
+}

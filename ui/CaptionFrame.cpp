@@ -1,0 +1,36 @@
+#include "CaptionFrame.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int CaptionIndent = 8;
+constexpr int CaptionPadding = 2;
+} // namespace
+
+CaptionFrame::CaptionFrame(const QString& caption, const QColor& background, const QColor& captionColour,
+                           QWidget* parent)
+    : QWidget(parent), caption_(caption), background_(background), captionColour_(captionColour)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CaptionFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    const QFontMetrics metrics(font());
+    const int lineY = caption_.isEmpty() ? 0 : metrics.height() / 2;
+    // Etched: a dark line with a light one just inside it.
+    const QRect outer(0, lineY, width() - 2, height() - lineY - 2);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(outer);
+    painter.setPen(Qt::white);
+    painter.drawRect(outer.translated(1, 1));
+    if (caption_.isEmpty())
+        return;
+    const int textWidth = metrics.horizontalAdvance(caption_) + 2 * CaptionPadding;
+    const QRect captionRect(CaptionIndent, 0, textWidth, metrics.height());
+    painter.fillRect(captionRect, background_);
+    painter.setPen(captionColour_);
+    painter.drawText(captionRect, Qt::AlignCenter, caption_);
+}

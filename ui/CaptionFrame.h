@@ -1,0 +1,19 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// A filled frame with an etched border and an optional caption set into its top edge.
+// Children are placed relative to the frame's outer corner.
+class CaptionFrame : public QWidget {
+public:
+    CaptionFrame(const QString& caption, const QColor& background, const QColor& captionColour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    QColor background_;
+    QColor captionColour_;
+};

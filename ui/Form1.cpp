@@ -1,0 +1,412 @@
+#include "Form1.h"
+
+#include "CaptionFrame.h"
+#include "Fonts.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "GameState.h"
+#include "LineControl.h"
+#include "PictureBox.h"
+#include "PieceImage.h"
+#include "PiecePictures.h"
+#include "Platform.h"
+#include "ShapeControl.h"
+#include "Twips.h"
+#include "WinHelp.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+const QColor Green(0, 128, 0);
+const QColor Teal(0, 128, 128);
+const QColor Yellow(255, 255, 0);
+const QColor Cyan(0, 255, 255);
+const QColor LegendOlive(192, 192, 0);
+const QColor DarkGrey(64, 64, 64);
+
+const char* const HelpFile = "Tumblet.hlp";
+const char* const ProgramName = "Tumblet";
+
+QLabel* makeLabel(const QString& text, const QString& objectName, int index, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setProperty("index", index);
+    return label;
+}
+
+void setTextColours(QLabel* label, const QColor& text, const QColor& background = QColor())
+{
+    QString style = QString("color: %1;").arg(text.name());
+    if (background.isValid())
+        style += QString(" background-color: %1;").arg(background.name());
+    label->setStyleSheet(style);
+}
+
+// A label that sizes itself to its text, placed by its top-left corner.
+void placeAutoSized(QLabel* label, int left, int top)
+{
+    label->adjustSize();
+    Twips::place(label, left, top, 0, 0);
+    label->adjustSize();
+    Twips::takeSizeFromWidget(label);
+}
+
+PieceImage* makePiece(const QPixmap& picture, const QString& objectName, int index, QWidget* parent)
+{
+    auto* image = new PieceImage(picture, parent);
+    image->setObjectName(objectName);
+    image->setProperty("index", index);
+    return image;
+}
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent), game_(*this, platform().random())
+{
+    setObjectName("Form1");
+    setWindowTitle(ProgramName);
+    setWindowIcon(PiecePictures::windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildMenus();
+    buildClientArea();
+    Twips::place(this, 312, 672, 0, 0);
+    // Load
+    Init0();
+    Init();
+}
+
+Form1::~Form1() = default;
+
+Form2* Form1::aboutBox() const
+{
+    return form2_;
+}
+
+void Form1::buildClientArea()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, Green);
+    client_->setPalette(palette);
+    setCentralWidget(client_);
+
+    buildBoardFrame(client_);
+    buildTargetFrame(client_);
+    buildLegend(client_);
+    Line1 = new LineControl(Qt::black, 2, client_);
+    Line1->setObjectName("Line1");
+}
+
+void Form1::buildBoardFrame(QWidget* client)
+{
+    Frame3 = new CaptionFrame("Good Luck !", Teal, Yellow, client);
+    Frame3->setObjectName("Frame3");
+    Frame3->setFont(Fonts::times(12, true));
+    Twips::place(Frame3, 108, 108, 0, 0);
+    Picture1 = new PictureBox(Qt::white, true, Frame3);
+    Picture1->setObjectName("Picture1");
+    Twips::place(Picture1, 72, 252, 0, 0);
+    for (int i = 0; i < MaxCells; ++i) {
+        Image1[i] = makePiece(PiecePictures::plus(), "Image1", i, Picture1->client());
+        Image2[i] = makePiece(PiecePictures::diagonal(), "Image2", i, Picture1->client());
+        connect(Image1[i], &PieceImage::clicked, this, [this, i] { game_.plusMove(i); });
+        connect(Image2[i], &PieceImage::clicked, this, [this, i] { game_.diagMove(i); });
+    }
+}
+
+void Form1::buildTargetFrame(QWidget* client)
+{
+    Frame2 = new CaptionFrame(QString(), Qt::black, Qt::white, client);
+    Frame2->setObjectName("Frame2");
+    Twips::place(Frame2, 0, 108, 0, 0);
+    Label1[0] = makeLabel("回数：", "Label1", 0, Frame2);
+    setTextColours(Label1[0], Qt::white);
+    Twips::place(Label1[0], 180, 216, 480, 228);
+    Label2 = makeLabel(QString(), "Label2", 0, Frame2);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setTextColours(Label2, Qt::black, QColor(192, 192, 192));
+    Label2->setMinimumHeight(QFontMetrics(Label2->font()).height() + 2 * Label2->frameWidth());
+    placeAutoSized(Label2, 792, 216);
+    Line2 = new LineControl(Qt::white, 2, Frame2);
+    Line2->setObjectName("Line2");
+    Label1[1] = makeLabel("完成図", "Label1", 1, Frame2);
+    setTextColours(Label1[1], Qt::white);
+    Twips::place(Label1[1], 144, 612, 660, 228);
+    Picture2 = new PictureBox(Qt::white, true, Frame2);
+    Picture2->setObjectName("Picture2");
+    Twips::place(Picture2, 144, 936, 0, 0);
+    for (int i = 0; i < MaxCells; ++i) {
+        Image4[i] = makePiece(PiecePictures::plus(), "Image4", i, Picture2->client());
+        Image5[i] = makePiece(PiecePictures::diagonal(), "Image5", i, Picture2->client());
+    }
+    // The target is only to look at.
+    Picture2->client()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Form1::buildLegend(QWidget* client)
+{
+    Frame1 = new CaptionFrame("反転ポイント", LegendOlive, Qt::black, client);
+    Frame1->setObjectName("Frame1");
+    const QColor boxColours[2] = {Teal, Green};
+    const QPixmap* pictures[2] = {&PiecePictures::plus(), &PiecePictures::diagonal()};
+    for (int k = 0; k < 2; ++k) {
+        Picture3[k] = new PictureBox(boxColours[k], false, Frame1);
+        Picture3[k]->setObjectName("Picture3");
+        Picture3[k]->setProperty("index", k);
+        Image3[k] = makePiece(*pictures[k], "Image3", k, Picture3[k]->client());
+        Image3[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    Twips::place(Picture3[0], 144, 252, 0, 0);
+    for (int k = 0; k < 8; ++k) {
+        Shape1[k] = new ShapeControl(ShapeControl::Kind::FilledSquare, k < 4 ? Cyan : Yellow, 1,
+                                     Picture3[k < 4 ? 0 : 1]->client());
+        Shape1[k]->setObjectName("Shape1");
+        Shape1[k]->setProperty("index", k);
+    }
+    const char* texts[5] = {"それぞれのキャラクタについて", "の部分が反転します。", "水色", "黄色", "と"};
+    for (int k = 0; k < 5; ++k)
+        Label3[k] = makeLabel(QString::fromUtf8(texts[k]), "Label3", k, Frame1);
+    for (int k : {2, 3})
+        Label3[k]->setFont(Fonts::gothic(9, true));
+    setTextColours(Label3[2], Cyan, DarkGrey);
+    setTextColours(Label3[3], Yellow, DarkGrey);
+    for (int k : {0, 1, 4})
+        setTextColours(Label3[k], Qt::black);
+}
+
+void Form1::buildMenus()
+{
+    Game = menuBar()->addMenu("ゲーム");
+    Game->setObjectName("Game");
+    Start = Game->addAction("スタート", this, [this] { game_.deal(); });
+    RePlay = Game->addAction("リプレイ", this, [this] { game_.replay(); });
+    GiveUp = Game->addAction("ギブアップ", this, [this] { game_.giveUp(); });
+    Dummy = Game->addSeparator();
+    Fin = Game->addAction("終了", this, [this] { commandExit(); });
+    SetA = menuBar()->addAction("設定", this, [this] { commandSettings(); });
+    Help = menuBar()->addMenu("ヘルプ");
+    Help->setObjectName("Help");
+    Index = Help->addAction("目次", this, [this] { commandHelp(HELP_CONTENTS); });
+    Key_Search = Help->addAction("キーワードで検索", this, [this] { commandHelp(HELP_PARTIALKEY); });
+    Dummy2 = Help->addSeparator();
+    About_Help = Help->addAction("HELPについて", this, [this] { commandHelp(HELP_HELPONHELP); });
+    Info = Help->addAction("バージョン情報", this, [this] { commandAbout(); });
+    const std::pair<QAction*, const char*> names[] = {
+        {Start, "Start"}, {RePlay, "RePlay"}, {GiveUp, "GiveUp"}, {Dummy, "Dummy"}, {Fin, "Fin"},
+        {SetA, "SetA"}, {Index, "Index"}, {Key_Search, "Key_Search"}, {Dummy2, "Dummy2"},
+        {About_Help, "About_Help"}, {Info, "Info"}};
+    for (const auto& [action, name] : names)
+        action->setObjectName(name);
+    Game->menuAction()->setObjectName("GameMenu");
+    Help->menuAction()->setObjectName("HelpMenu");
+    RePlay->setEnabled(false);
+    GiveUp->setEnabled(false);
+}
+
+void Form1::Init0()
+{
+    GameState& g = state();
+    const int tppX = Twips::perPixelX();
+    const int tppY = Twips::perPixelY();
+    g.PitchX = static_cast<int16_t>(tppX * 36);
+    g.PitchY = static_cast<int16_t>(tppY * 36);
+    g.SizeX = 3;
+    g.SizeY = 3;
+    placeLegend();
+    form4_ = new Form4(this);
+    g.FrameH = static_cast<int16_t>(form4_->outerHeight() * tppY);
+}
+
+void Form1::placeLegend()
+{
+    const GameState& g = state();
+    const int px = g.PitchX;
+    const int py = g.PitchY;
+    const QPoint squares[8] = {{px, 0}, {0, py}, {2 * px, py}, {px, 2 * py},
+                               {0, 0}, {2 * px, 0}, {0, 2 * py}, {2 * px, 2 * py}};
+    for (int k = 0; k < 8; ++k)
+        Twips::place(Shape1[k], squares[k].x(), squares[k].y(), px + Twips::perPixelX(), py + Twips::perPixelY());
+    for (int k = 0; k < 2; ++k) {
+        Twips::place(Image3[k], px, py, PieceImage::Side * Twips::perPixelX(), PieceImage::Side * Twips::perPixelY());
+        Image3[k]->raise();
+        const QRect box = Twips::of(Picture3[k]);
+        Twips::place(Picture3[k], box.left(), box.top(), 3 * px + Twips::perPixelX(), 3 * py + Twips::perPixelY());
+    }
+    const QRect first = Twips::of(Picture3[0]);
+    Twips::move(Picture3[1], first.left() + first.width() + 100, first.top());
+
+    placeAutoSized(Label3[0], 216, first.top() + first.height() + 100);
+    const QRect headline = Twips::of(Label3[0]);
+    const int secondLine = headline.top() + headline.height() + 50;
+    const std::pair<int, int> xs[] = {{2, 180}, {4, 576}, {3, 720}, {1, 1152}};
+    for (const auto& [k, left] : xs)
+        placeAutoSized(Label3[k], left, secondLine);
+
+    const QRect second = Twips::of(Picture3[1]);
+    const QRect lastLabel = Twips::of(Label3[1]);
+    const QRect frame = Twips::of(Frame1);
+    Twips::place(Frame1, frame.left(), frame.top(), second.left() + second.width() + 150,
+                 lastLabel.top() + lastLabel.height() + 100);
+}
+
+void Form1::Init()
+{
+    const int n = state().SizeX;
+    placeCells(n);
+    sizeFramesAndWindow(n);
+    Setpattern();
+    state().Mode = ModeIdle;
+}
+
+void Form1::placeCells(int n)
+{
+    const GameState& g = state();
+    const int side = PieceImage::Side * Twips::perPixelX();
+    for (int i = 0; i < MaxCells; ++i) {
+        const bool onBoard = i < n * n;
+        for (PieceImage* image : {Image1[i], Image2[i], Image4[i], Image5[i]}) {
+            image->setVisible(onBoard);
+            if (onBoard)
+                Twips::place(image, (i % g.SizeX) * g.PitchX, (i / g.SizeY) * g.PitchY, side, side);
+        }
+    }
+}
+
+void Form1::sizeFramesAndWindow(int n)
+{
+    const GameState& g = state();
+    const QRect lastCell = Twips::of(Image1[n * n - 1]);
+    const int pictureWidth = lastCell.left() + g.PitchX + 4 * Twips::perPixelX();
+    const int pictureHeight = lastCell.top() + g.PitchY + 4 * Twips::perPixelY();
+    Twips::resize(Picture1, pictureWidth, pictureHeight);
+    Twips::resize(Picture2, pictureWidth, pictureHeight);
+
+    const QRect p1 = Twips::of(Picture1);
+    const QRect f3 = Twips::of(Frame3);
+    Twips::resize(Frame3, p1.left() + p1.width() + 200, p1.top() + p1.height() + 200);
+    const QRect board = Twips::of(Frame3);
+    const QRect p2 = Twips::of(Picture2);
+    Twips::place(Frame2, board.left() + board.width() + 200, f3.top(), p2.left() + p2.width() + 200,
+                 p2.top() + p2.height() + 200);
+    const QRect target = Twips::of(Frame2);
+    Twips::move(Frame1, board.left(), target.top() + target.height() + 200);
+
+    const QRect legend = Twips::of(Frame1);
+    const int outerWidth = target.left() + target.width() + 400;
+    const int outerHeight = legend.top() + legend.height() + 200 + g.FrameH;
+    const QRect window = Twips::of(this);
+    setProperty("twips", QRect(window.left(), window.top(), outerWidth, outerHeight));
+    resize(Twips::toPixelsX(outerWidth), Twips::toPixelsY(outerHeight));
+
+    Twips::place(Line1, 0, 0, outerWidth, Line1->lineWidth() * Twips::perPixelY());
+    Twips::place(Line2, 0, 540, target.width(), Line2->lineWidth() * Twips::perPixelY());
+}
+
+void Form1::Setpattern()
+{
+    game_.Setpattern();
+}
+
+void Form1::showBoardPiece(int cell, int16_t value)
+{
+    (value == CellPlus ? Image1 : Image2)[cell]->raise();
+}
+
+void Form1::showTargetPiece(int cell, int16_t value)
+{
+    (value == CellPlus ? Image4 : Image5)[cell]->raise();
+}
+
+void Form1::setCounter(const std::string& text)
+{
+    Label2->setText(QString::fromStdString(text));
+    const QRect r = Twips::of(Label2);
+    placeAutoSized(Label2, r.left(), r.top());
+}
+
+void Form1::enableMenuItem(MenuItem item, bool enabled)
+{
+    switch (item) {
+    case MenuItem::RePlay: RePlay->setEnabled(enabled); break;
+    case MenuItem::GiveUp: GiveUp->setEnabled(enabled); break;
+    case MenuItem::SetA: SetA->setEnabled(enabled); break;
+    }
+}
+
+Form2* Form1::ensureAboutBox()
+{
+    if (!form2_) {
+        form2_ = new Form2(this);
+        connect(form2_, &Form2::unloaded, this, [this] { form2_ = nullptr; });
+    }
+    return form2_;
+}
+
+void Form1::clearStrip()
+{
+    ensureAboutBox()->clearStrip();
+}
+
+void Form1::printOnStrip(const std::string& item)
+{
+    ensureAboutBox()->printOnStrip(QString::fromStdString(item));
+}
+
+int Form1::messageBox(const std::string& title, const std::string& text, int style)
+{
+    return platform().messageBox(this, title, text, style);
+}
+
+bool Form1::pumpEvents()
+{
+    platform().pumpEvents();
+    return !platform().programEnded();
+}
+
+void Form1::commandExit()
+{
+    const std::string question = std::string(ProgramName) + "を終了します。";
+    if (messageBox(ProgramName, question, StyleOkCancelInformation) == AnswerOk)
+        platform().endProgram();
+}
+
+void Form1::commandSettings()
+{
+    {
+        Form3 dialog(*this);
+        dialog.exec();
+    }
+    if (platform().programEnded())
+        return;
+    Init();
+    game_.forgetRecordedDeal();
+}
+
+void Form1::commandHelp(uint32_t command)
+{
+    static const char emptyKeyword[] = "";
+    const uintptr_t data = command == HELP_PARTIALKEY ? reinterpret_cast<uintptr_t>(emptyKeyword) : 0;
+    WinHelpA(this, HelpFile, command, data);
+}
+
+void Form1::commandAbout()
+{
+    Form2* about = ensureAboutBox();
+    about->show();
+    about->raise();
+    about->activateWindow();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    platform().endProgram();
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include "GameDisplay.h"
+#include "Game.h"
+#include "GameState.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+class CaptionFrame;
+class Form2;
+class Form4;
+class LineControl;
+class PictureBox;
+class PieceImage;
+class QAction;
+class QLabel;
+class QMenu;
+class ShapeControl;
+
+// The main window: the board, the target picture with the move counter, the flip-point
+// legend and the menus. It carries out the game's display operations.
+class Form1 : public QMainWindow, public GameDisplay {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    void Init0();
+    void Init();
+    void Setpattern();
+
+    ::Game& game() { return game_; }
+    // The about box while it exists (shown or hidden), else nullptr.
+    Form2* aboutBox() const;
+
+    // GameDisplay
+    void showBoardPiece(int cell, int16_t value) override;
+    void showTargetPiece(int cell, int16_t value) override;
+    void setCounter(const std::string& text) override;
+    void enableMenuItem(MenuItem item, bool enabled) override;
+    void clearStrip() override;
+    void printOnStrip(const std::string& item) override;
+    int messageBox(const std::string& title, const std::string& text, int style) override;
+    bool pumpEvents() override;
+
+    // The board and target.
+    CaptionFrame* Frame3 = nullptr;
+    PictureBox* Picture1 = nullptr;
+    std::array<PieceImage*, MaxCells> Image1{};
+    std::array<PieceImage*, MaxCells> Image2{};
+    CaptionFrame* Frame2 = nullptr;
+    std::array<QLabel*, 2> Label1{};
+    QLabel* Label2 = nullptr;
+    LineControl* Line2 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    std::array<PieceImage*, MaxCells> Image4{};
+    std::array<PieceImage*, MaxCells> Image5{};
+    // The legend.
+    CaptionFrame* Frame1 = nullptr;
+    std::array<PictureBox*, 2> Picture3{};
+    std::array<PieceImage*, 2> Image3{};
+    std::array<ShapeControl*, 8> Shape1{};
+    std::array<QLabel*, 5> Label3{};
+    LineControl* Line1 = nullptr;
+    // The menus.
+    QMenu* Game = nullptr;
+    QAction* Start = nullptr;
+    QAction* RePlay = nullptr;
+    QAction* GiveUp = nullptr;
+    QAction* Dummy = nullptr;
+    QAction* Fin = nullptr;
+    QAction* SetA = nullptr;
+    QMenu* Help = nullptr;
+    QAction* Index = nullptr;
+    QAction* Key_Search = nullptr;
+    QAction* Dummy2 = nullptr;
+    QAction* About_Help = nullptr;
+    QAction* Info = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildClientArea();
+    void buildBoardFrame(QWidget* client);
+    void buildTargetFrame(QWidget* client);
+    void buildLegend(QWidget* client);
+    void buildMenus();
+    void placeLegend();
+    void placeCells(int n);
+    void sizeFramesAndWindow(int n);
+    Form2* ensureAboutBox();
+
+    void commandExit();
+    void commandSettings();
+    void commandHelp(uint32_t command);
+    void commandAbout();
+
+    ::Game game_;
+    QWidget* client_ = nullptr;
+    Form4* form4_ = nullptr;
+    QPointer<Form2> form2_;
+};

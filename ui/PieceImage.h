@@ -1,0 +1,28 @@
+#pragma once
+#include <QPixmap>
+#include <QWidget>
+
+// A piece picture in a cell: 32x32 pixels inside a one-pixel fixed border, never stretched,
+// drawn pixel for pixel (and by whole pixels on a scaled screen). Emits clicked() for a left
+// click that starts and ends on it.
+class PieceImage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int BorderWidth = 1;
+    // Picture and border, in pixels.
+    static constexpr int Side = 32 + 2 * BorderWidth;
+
+    PieceImage(const QPixmap& picture, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};

@@ -1,0 +1,74 @@
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+constexpr int TwipsPerInch = 1440;
+const char* const TwipsProperty = "twips";
+
+int perPixel(qreal dotsPerInch)
+{
+    return dotsPerInch > 0 ? qRound(TwipsPerInch / dotsPerInch) : 15;
+}
+
+qreal logicalDpi(bool horizontal)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 96;
+    return horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
+}
+} // namespace
+
+int Twips::perPixelX()
+{
+    return perPixel(logicalDpi(true));
+}
+
+int Twips::perPixelY()
+{
+    return perPixel(logicalDpi(false));
+}
+
+int Twips::toPixelsX(int twips)
+{
+    return qRound(double(twips) / perPixelX());
+}
+
+int Twips::toPixelsY(int twips)
+{
+    return qRound(double(twips) / perPixelY());
+}
+
+void Twips::place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setProperty(TwipsProperty, QRect(left, top, width, height));
+    widget->setGeometry(toPixelsX(left), toPixelsY(top), toPixelsX(width), toPixelsY(height));
+}
+
+void Twips::move(QWidget* widget, int left, int top)
+{
+    const QRect r = of(widget);
+    place(widget, left, top, r.width(), r.height());
+}
+
+void Twips::resize(QWidget* widget, int width, int height)
+{
+    const QRect r = of(widget);
+    place(widget, r.left(), r.top(), width, height);
+}
+
+void Twips::takeSizeFromWidget(QWidget* widget)
+{
+    QRect r = of(widget);
+    r.setSize(QSize(widget->width() * perPixelX(), widget->height() * perPixelY()));
+    widget->setProperty(TwipsProperty, r);
+}
+
+QRect Twips::of(const QWidget* widget)
+{
+    return widget->property(TwipsProperty).toRect();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QRect>
+
+class QWidget;
+
+// Positions and sizes are worked out in twips (1/1440 inch) and turned into pixels only when
+// they are handed to a widget. Each placed widget keeps its twips rectangle as the property
+// "twips", so later layout steps read back exactly what was set.
+class Twips {
+public:
+    static int perPixelX();
+    static int perPixelY();
+    static int toPixelsX(int twips);
+    static int toPixelsY(int twips);
+
+    static void place(QWidget* widget, int left, int top, int width, int height);
+    static void move(QWidget* widget, int left, int top);
+    static void resize(QWidget* widget, int width, int height);
+    // Records the widget's own pixel size (after it sized itself to its text) in twips.
+    static void takeSizeFromWidget(QWidget* widget);
+    static QRect of(const QWidget* widget);
+};
