@@ -12,6 +12,7 @@ class QRadioButton;
 // The settings dialog: board size and target pattern. Every choice applies at once to the
 // main window behind it; there is no cancel.
 class Form3 : public QDialog {
+    Q_OBJECT
 public:
     explicit Form3(Form1& mainWindow);
 

@@ -1,22 +1,17 @@
 #include "BoxAnswerer.h"
 
+#include "ModalDriver.h"
+
 #include <QAbstractButton>
-#include <QApplication>
-#include <QPointer>
-#include <QTimer>
-#include <memory>
 
 void BoxAnswerer::answerNext(QMessageBox::StandardButton button, Seen* seen)
 {
-    auto timer = std::make_shared<QPointer<QTimer>>(new QTimer);
-    QTimer* t = *timer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, button, seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+    ModalDriver::onNextModal([button, seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            qWarning("expected a message box, found %s", qPrintable(modal->objectName()));
             return;
-        t->stop();
-        t->deleteLater();
+        }
         if (seen) {
             seen->shown = true;
             seen->title = box->windowTitle();
@@ -24,12 +19,10 @@ void BoxAnswerer::answerNext(QMessageBox::StandardButton button, Seen* seen)
             seen->icon = box->icon();
             seen->buttons = box->standardButtons();
         }
-        if (button == QMessageBox::NoButton)
-            box->reject();
-        else if (QAbstractButton* b = box->button(button))
-            b->click();
+        QAbstractButton* pressed = button == QMessageBox::NoButton ? nullptr : box->button(button);
+        if (pressed)
+            pressed->click();
         else
-            box->reject();
+            box->close();
     });
-    t->start();
 }
