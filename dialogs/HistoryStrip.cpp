@@ -28,5 +28,9 @@ void HistoryStrip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), QColor(255, 255, 0));
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(0, fontMetrics().ascent()), text_);
+    // A deal that needed more than one pass can outgrow the line; then the newest numbers,
+    // the pass that started from the target, stay in view.
+    const int textWidth = fontMetrics().horizontalAdvance(text_);
+    const int left = textWidth > width() ? width() - textWidth : 0;
+    painter.drawText(QPoint(left, fontMetrics().ascent()), text_);
 }

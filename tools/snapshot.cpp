@@ -2,7 +2,7 @@
 //   tumblet-snapshot --size 4 --pattern 2 [--diag 0,5,7] [--dealt] [--about] out.png
 // --diag lists the cells that show the diagonal piece (the rest show the plus piece);
 // --dealt deals a game from a fixed seed first; --about also renders the about box with its
-// strip shown, to out-about.png.
+// strip shown, to out-about.png; --settings renders the settings dialog to out-settings.png.
 #include "Fonts.h"
 #include "Form1.h"
 #include "Form2.h"
@@ -68,6 +68,7 @@ int main(int argc, char* argv[])
     parser.addOption({"diag", "Cells showing the diagonal piece, comma-separated.", "cells"});
     parser.addOption({"dealt", "Deal a game (fixed seed) before rendering."});
     parser.addOption({"about", "Also render the about box with its strip shown."});
+    parser.addOption({"settings", "Also render the settings dialog."});
     parser.addPositionalArgument("out", "The PNG file to write.");
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -103,6 +104,14 @@ int main(int argc, char* argv[])
         QString aboutOut = out;
         aboutOut.replace(".png", "-about.png");
         about->grab().save(aboutOut);
+    }
+    if (parser.isSet("settings")) {
+        Form3 dialog(window);
+        dialog.show();
+        QApplication::processEvents();
+        QString settingsOut = out;
+        settingsOut.replace(".png", "-settings.png");
+        dialog.grab().save(settingsOut);
     }
     return 0;
 }
