@@ -25,6 +25,7 @@ void TestPlatform::reset(uint32_t seed)
     endings = 0;
     pumps = 0;
     onPump = nullptr;
+    onEnd = nullptr;
     helpCalls.clear();
     openRealHelp = false;
 }

@@ -18,7 +18,13 @@ public:
     RandomSource& random() override { return random_; }
     void pumpEvents() override;
     uint32_t winHelp(QWidget* owner, const std::string& helpFile, uint32_t command, uintptr_t data) override;
-    void endProgram() override { ended = true; ++endings; }
+    void endProgram() override
+    {
+        ended = true;
+        ++endings;
+        if (onEnd)
+            onEnd();
+    }
     bool programEnded() const override { return ended; }
 
     void reset(uint32_t seed);
@@ -29,6 +35,7 @@ public:
     int pumps = 0;
     // Runs inside the pump with its running number, as events that arrive then would.
     std::function<void(int)> onPump;
+    std::function<void()> onEnd;
     std::vector<HelpCall> helpCalls;
     bool openRealHelp = false;
 };
