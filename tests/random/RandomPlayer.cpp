@@ -255,8 +255,10 @@ void RandomPlayer::pressOnAboutLabel()
 {
     Form2* about = window_->aboutBox();
     QLabel* label = about->Label1[pick(4)];
-    const Qt::KeyboardModifiers keys = Qt::KeyboardModifiers::fromInt(
-        (chance(0.6) ? Qt::ControlModifier : 0) | (chance(0.6) ? Qt::AltModifier : 0) | (chance(0.3) ? Qt::ShiftModifier : 0));
+    Qt::KeyboardModifiers keys;
+    keys.setFlag(Qt::ControlModifier, chance(0.6));
+    keys.setFlag(Qt::AltModifier, chance(0.6));
+    keys.setFlag(Qt::ShiftModifier, chance(0.3));
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = buttons[pick(4)];
     note(QString("press on about label, keys %1, button %2").arg(int(keys)).arg(int(button)));
