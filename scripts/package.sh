@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/tumblet_<version>_<arch>.deb.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$root/scripts/build.sh" >/dev/null
+cd "${TUMBLET_BUILD_DIR:-$root/build}"
+cpack -G DEB

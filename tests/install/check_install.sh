@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix and checks what a desktop would see: the validators accept
+# the launcher entry and the AppStream data, the icons have their sizes, the installed program
+# finds its help (also after the whole prefix has moved) and opens its window under Xvfb.
+#   check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "install check: $*" >&2; exit 1; }
+
+prefix=$work/first/usr
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=org.tumblet.Tumblet
+
+for f in bin/tumblet share/tumblet/help/tumblet.qhc share/tumblet/help/tumblet.qch \
+         share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
+  [[ -f $prefix/$f ]] || fail "missing $f"
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry rejected"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo rejected"
+for size in 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size is not a ${size}x${size} PNG"
+done
+
+probe() {
+  cp "$build/bin/tumblet-install-probe" "$1/bin/"
+  (cd "$work" && "$1/bin/tumblet-install-probe") || fail "help not found from $1"
+  rm "$1/bin/tumblet-install-probe"
+}
+probe "$prefix"
+mkdir -p "$work/moved"
+mv "$work/first/usr" "$work/moved/usr"
+prefix=$work/moved/usr
+probe "$prefix"
+
+# The installed program on a real X display: its window appears and it keeps running.
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+for _ in $(seq 50); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
+(cd "$work" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec "$prefix/bin/tumblet") >"$work/run.log" 2>&1 &
+program=$!
+seen=
+for _ in $(seq 100); do
+  if xwininfo -display "$display" -root -tree 2>/dev/null | grep -q '"Tumblet"'; then seen=yes; break; fi
+  kill -0 $program 2>/dev/null || break
+  sleep 0.1
+done
+[[ -n $seen ]] || { cat "$work/run.log" >&2; fail "the installed program showed no window"; }
+kill -0 $program 2>/dev/null || fail "the installed program stopped by itself"
+kill $program
+
+# The Debian package: what it depends on and what it holds.
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >/dev/null)
+deb=$(ls "$work"/pkg/tumblet_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt6widgets6 libqt6help6 libqt6sql6-sqlite qt6-qpa-plugins fonts-ipafont-gothic fonts-liberation2; do
+  [[ $depends == *"$dep"* ]] || fail "the package does not depend on $dep"
+done
+contents=$(dpkg-deb -c "$deb")
+for f in ./usr/bin/tumblet ./usr/share/tumblet/help/tumblet.qhc ./usr/share/applications/$id.desktop \
+         ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/metainfo/$id.metainfo.xml ./usr/share/doc/tumblet/copyright; do
+  grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
+done
+echo "install check: passed ($(find "$work/moved/usr" -type f | wc -l) files installed)"

@@ -1,0 +1,25 @@
+// Copied beside an installed tumblet, it looks for the help the way the program does and
+// says where it found it. Exit status 0 only when the collection opens and shows its contents.
+#include "HelpBrowser.h"
+#include "HelpDesk.h"
+#include "HelpWindow.h"
+
+#include <QApplication>
+#include <QTextBrowser>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString collection = HelpDesk::instance().findCollection("Tumblet.hlp");
+    if (collection.isEmpty()) {
+        std::printf("help: not found from %s\n", qPrintable(QCoreApplication::applicationDirPath()));
+        return 1;
+    }
+    HelpWindow window(collection, "Tumblet.hlp", nullptr);
+    window.showContents();
+    const bool shown = window.isUsable() && window.browser()->toPlainText().contains("Tumblet");
+    std::printf("help: %s %s\n", qPrintable(collection), shown ? "opens" : "does not open");
+    return shown ? 0 : 1;
+}
