@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
 {
     if (!displayAvailable()) {
         std::fprintf(stderr, "tumblet: no display found (DISPLAY is not set); "
-                             "to run without a screen use: xvfb-run -a tumblet\n");
+                             "to run without a screen use: xvfb-run -a %s\n", argv[0]);
         return 1;
     }
     QApplication app(argc, argv);

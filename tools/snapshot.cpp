@@ -2,18 +2,23 @@
 //   tumblet-snapshot --size 4 --pattern 2 [--diag 0,5,7] [--dealt] [--about] out.png
 // --diag lists the cells that show the diagonal piece (the rest show the plus piece);
 // --dealt deals a game from a fixed seed first; --about also renders the about box with its
-// strip shown, to out-about.png; --settings renders the settings dialog to out-settings.png.
+// strip shown, to out-about.png; --settings renders the settings dialog to out-settings.png;
+// --helpview renders the help window at a page (index.html by default) to out-help.png.
 #include "Fonts.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "HistoryStrip.h"
 #include "GameState.h"
+#include "HelpBrowser.h"
+#include "HelpDesk.h"
+#include "HelpWindow.h"
 #include "Platform.h"
 #include "QtPlatform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <cstdio>
@@ -69,6 +74,7 @@ int main(int argc, char* argv[])
     parser.addOption({"dealt", "Deal a game (fixed seed) before rendering."});
     parser.addOption({"about", "Also render the about box with its strip shown."});
     parser.addOption({"settings", "Also render the settings dialog."});
+    parser.addOption({"helpview", "Also render the help window at a page.", "page"});
     parser.addPositionalArgument("out", "The PNG file to write.");
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -104,6 +110,19 @@ int main(int argc, char* argv[])
         QString aboutOut = out;
         aboutOut.replace(".png", "-about.png");
         about->grab().save(aboutOut);
+    }
+    if (parser.isSet("helpview")) {
+        HelpWindow help(HelpDesk::instance().findCollection("Tumblet.hlp"), "Tumblet.hlp", nullptr);
+        help.showContents();
+        help.browser()->setSource(help.pageFor("contents").resolved(QUrl(parser.value("helpview"))));
+        help.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1500)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QString helpOut = out;
+        helpOut.replace(".png", "-help.png");
+        help.grab().save(helpOut);
     }
     if (parser.isSet("settings")) {
         Form3 dialog(window);

@@ -5,6 +5,7 @@
 #include "LineControl.h"
 #include "PictureBox.h"
 #include "PieceImage.h"
+#include "PiecePictures.h"
 #include "Platform.h"
 #include "ShapeControl.h"
 #include "TestPlatform.h"
@@ -38,6 +39,8 @@ private slots:
     void targetViewTakesNoClicks();
     void everyTargetIsShownAsTheTableSays();
     void initOnAnUnchangedSizeLaysTheTargetAgain();
+    void picturesAreDrawnByWholePixels_data();
+    void picturesAreDrawnByWholePixels();
 
 private:
     void relayOut(int size, int pattern);
@@ -247,6 +250,38 @@ void MainWindowTest::initOnAnUnchangedSizeLaysTheTargetAgain()
     QCOMPARE(state().Mode, ModeIdle);
     QCOMPARE(w.Label2->text(), QString(" 1 "));
     QCOMPARE(WindowProbe::viewsProblem(w), QString());
+}
+
+void MainWindowTest::picturesAreDrawnByWholePixels_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+    QTest::newRow("3x") << 3;
+}
+
+void MainWindowTest::picturesAreDrawnByWholePixels()
+{
+    QFETCH(int, ratio);
+    const std::pair<PieceImage*, const QPixmap*> pieces[] = {{window_->Image1[0], &PiecePictures::plus()},
+                                                             {window_->Image2[0], &PiecePictures::diagonal()}};
+    for (const auto& [image, picture] : pieces) {
+        QImage drawn(PieceImage::Side * ratio, PieceImage::Side * ratio, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::red);
+        image->render(&drawn);
+        const QImage source = picture->toImage();
+        QCOMPARE(source.size(), QSize(32, 32));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                for (int dy = 0; dy < ratio; ++dy)
+                    for (int dx = 0; dx < ratio; ++dx)
+                        QCOMPARE(drawn.pixel((1 + x) * ratio + dx, (1 + y) * ratio + dy), source.pixel(x, y));
+        // The fixed border around the picture.
+        QCOMPARE(drawn.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(drawn.pixel(drawn.width() - 1, drawn.height() / 2), qRgb(0, 0, 0));
+    }
+    QVERIFY(PiecePictures::plus().toImage() != PiecePictures::diagonal().toImage());
 }
 
 QTEST_MAIN(MainWindowTest)
