@@ -32,7 +32,7 @@ Form2::Form2(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0, 192, 192));
     setPalette(palette);
-    Twips::place(this, 1404, 1500, 2424, 1332);
+    Twips::placeWindow(this, 1404, 1500, 2424, 1332);
     setFixedSize(size());
 
     Command1 = new QPushButton("OK", this);

@@ -31,7 +31,7 @@ Form3::Form3(Form1& mainWindow)
     setObjectName("Form3");
     setWindowTitle("Tumblet");
     setWindowIcon(PiecePictures::dialogIcon());
-    Twips::place(this, 900, 1176, 3060, 2100);
+    Twips::placeWindow(this, 900, 1176, 3060, 2100);
     setFixedSize(size());
 
     Label1 = new QLabel("ゲームの設定", this);

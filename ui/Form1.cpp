@@ -74,7 +74,7 @@ Form1::Form1(QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenus();
     buildClientArea();
-    Twips::place(this, 312, 672, 0, 0);
+    Twips::placeWindow(this, 312, 672, 0, 0);
     // Load
     Init0();
     Init();

@@ -49,6 +49,13 @@ void Twips::place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(toPixelsX(left), toPixelsY(top), toPixelsX(width), toPixelsY(height));
 }
 
+void Twips::placeWindow(QWidget* window, int left, int top, int width, int height)
+{
+    window->setProperty(TwipsProperty, QRect(left, top, width, height));
+    window->move(toPixelsX(left), toPixelsY(top));
+    window->resize(toPixelsX(width), toPixelsY(height));
+}
+
 void Twips::move(QWidget* widget, int left, int top)
 {
     const QRect r = of(widget);

@@ -14,6 +14,8 @@ public:
     static int toPixelsY(int twips);
 
     static void place(QWidget* widget, int left, int top, int width, int height);
+    // A window: its outer corner on the screen, and the size of what it shows.
+    static void placeWindow(QWidget* window, int left, int top, int width, int height);
     static void move(QWidget* widget, int left, int top);
     static void resize(QWidget* widget, int width, int height);
     // Records the widget's own pixel size (after it sized itself to its text) in twips.
