@@ -12,18 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-QRadioButton* makeOption(const QString& text, const char* name, int index, const QFont& font, QWidget* parent)
-{
-    auto* option = new QRadioButton(text, parent);
-    option->setObjectName(name);
-    option->setProperty("index", index);
-    option->setFont(font);
-    option->setAutoExclusive(false);
-    return option;
-}
-} // namespace
-
 Form3::Form3(Form1& mainWindow)
     : QDialog(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(mainWindow)
@@ -69,18 +57,28 @@ void Form3::buildSizeFrame()
     Frame1->setObjectName("Frame1");
     Frame1->setFont(Fonts::gothic(10.2));
     Twips::place(Frame1, 144, 576, 1236, 1092);
-    auto* group = new QButtonGroup(this);
+    auto* group = new QButtonGroup(Frame1);
     const char* captions[3] = {"3 X 3", "4 X 4", "5 X 5"};
     for (int k = 0; k < 3; ++k) {
-        Option1[k] = makeOption(captions[k], "Option1", k, Fonts::gothic(10.2, true), Frame1);
+        Option1[k] = addOption(group, captions[k], "Option1", k, Fonts::gothic(10.2, true), &Form3::Option1Click);
         Twips::place(Option1[k], 216, 252 + 288 * k, 984, 204);
-        group->addButton(Option1[k], k);
-        connect(Option1[k], &QRadioButton::toggled, this, [this, k](bool on) {
-            if (on)
-                Option1Click(k);
-        });
     }
-    group->setExclusive(true);
+}
+
+QRadioButton* Form3::addOption(QButtonGroup* group, const QString& text, const char* name, int index,
+                               const QFont& font, void (Form3::*click)(int))
+{
+    auto* option = new QRadioButton(text, static_cast<QWidget*>(group->parent()));
+    option->setObjectName(name);
+    option->setProperty("index", index);
+    option->setFont(font);
+    group->addButton(option, index);
+    // Checking an option, by a click or by Load, runs its handler.
+    connect(option, &QRadioButton::toggled, this, [this, click, index](bool on) {
+        if (on)
+            (this->*click)(index);
+    });
+    return option;
 }
 
 void Form3::buildPatternFrame()
@@ -88,18 +86,13 @@ void Form3::buildPatternFrame()
     Frame2 = new QGroupBox("Pattern", this);
     Frame2->setObjectName("Frame2");
     Twips::place(Frame2, 1548, 468, 1344, 1560);
-    auto* group = new QButtonGroup(this);
+    auto* group = new QButtonGroup(Frame2);
     const int tops[5] = {216, 504, 792, 1044, 1296};
     for (int k = 0; k < 5; ++k) {
-        Option2[k] = makeOption(QString("Pattern%1").arg(k + 1), "Option2", k, Fonts::gothic(9, true), Frame2);
+        Option2[k] = addOption(group, QString("Pattern%1").arg(k + 1), "Option2", k, Fonts::gothic(9, true),
+                               &Form3::Option2Click);
         Twips::place(Option2[k], 144, tops[k], 1092, k == 0 ? 204 : 192);
-        group->addButton(Option2[k], k);
-        connect(Option2[k], &QRadioButton::toggled, this, [this, k](bool on) {
-            if (on)
-                Option2Click(k);
-        });
     }
-    group->setExclusive(true);
 }
 
 void Form3::Load()

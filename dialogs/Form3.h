@@ -26,6 +26,9 @@ public:
 private:
     void buildSizeFrame();
     void buildPatternFrame();
+    // An option of an exclusive group, in the group's frame.
+    QRadioButton* addOption(QButtonGroup* group, const QString& text, const char* name, int index, const QFont& font,
+                            void (Form3::*click)(int));
     void Load();
     void Option1Click(int k);
     void Option2Click(int k);
