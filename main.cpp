@@ -1,5 +1,6 @@
 #include "Fonts.h"
 #include "Form1.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Tumblet");
     QGuiApplication::setDesktopFileName("org.tumblet.Tumblet");
     Fonts::installApplicationDefault();
+    Translations::installJapanese();
     Form1 window;
     window.show();
     return app.exec();

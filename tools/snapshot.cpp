@@ -6,6 +6,7 @@
 // --helpview renders the help window at a page (index.html by default) to out-help.png.
 #include "Fonts.h"
 #include "Form1.h"
+#include "Translations.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "HistoryStrip.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Fonts::installApplicationDefault();
+    Translations::installJapanese();
     SnapshotPlatform snapshotPlatform;
     setPlatform(&snapshotPlatform);
 
