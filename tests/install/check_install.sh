@@ -36,8 +36,10 @@ prefix=$work/moved/usr
 probe "$prefix"
 
 # The installed program on a real X display: its window appears and it keeps running.
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+display=:$(head -n1 "$work/display")
 for _ in $(seq 50); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
 (cd "$work" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec "$prefix/bin/tumblet") >"$work/run.log" 2>&1 &
 program=$!
