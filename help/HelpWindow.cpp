@@ -3,22 +3,15 @@
 #include "HelpBrowser.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
-#include <QHelpSearchEngine>
-#include <QHelpSearchQueryWidget>
-#include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -30,10 +23,10 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
     setWindowTitle("Tumblet ヘルプ");
     resize(760, 520);
 
-    const QString working = collectionFile.isEmpty() ? QString() : workingCopyOf(collectionFile);
-    engine_ = new QHelpEngine(working, this);
-    engine_->setReadOnly(false);
-    usable_ = !working.isEmpty() && engine_->setupData() && !engine_->registeredDocumentations().isEmpty()
+    // The collection may lie in a folder the player cannot write to.
+    engine_ = new QHelpEngine(collectionFile, this);
+    engine_->setReadOnly(true);
+    usable_ = !collectionFile.isEmpty() && engine_->setupData() && !engine_->registeredDocumentations().isEmpty()
         && pageFor("contents").isValid();
 
     auto* layout = new QVBoxLayout(this);
@@ -60,35 +53,11 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
 
     buildContentsTab();
     buildIndexTab();
-    buildSearchTab();
     if (!usable_)
         showProblem();
 }
 
 HelpWindow::~HelpWindow() = default;
-
-// The full-text index is written next to the collection, which may lie in a read-only
-// folder; the viewer therefore works on its own copy in the user's cache.
-QString HelpWindow::workingCopyOf(const QString& collectionFile)
-{
-    const QFileInfo source(collectionFile);
-    const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/help";
-    if (!QDir().mkpath(cacheDir))
-        return collectionFile;
-    const QStringList parts = QDir(source.absolutePath()).entryList({source.completeBaseName() + ".qhc",
-                                                                      source.completeBaseName() + ".qch"}, QDir::Files);
-    for (const QString& name : parts) {
-        const QFileInfo from(source.absolutePath() + "/" + name);
-        const QFileInfo to(cacheDir + "/" + name);
-        if (to.exists() && to.size() == from.size() && to.lastModified() >= from.lastModified())
-            continue;
-        QFile::remove(to.filePath());
-        if (!QFile::copy(from.filePath(), to.filePath()))
-            return collectionFile;
-        QFile(to.filePath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return cacheDir + "/" + source.fileName();
-}
 
 QUrl HelpWindow::pageFor(const QString& identifier) const
 {
@@ -131,23 +100,6 @@ void HelpWindow::buildIndexTab()
                 if (!links.isEmpty())
                     browser_->setSource(links.first().url);
             });
-}
-
-void HelpWindow::buildSearchTab()
-{
-    QHelpSearchEngine* search = engine_->searchEngine();
-    auto* page = new QWidget(tabs_);
-    page->setObjectName("searchTab");
-    auto* layout = new QVBoxLayout(page);
-    QHelpSearchQueryWidget* query = search->queryWidget();
-    layout->addWidget(query);
-    layout->addWidget(search->resultWidget(), 1);
-    tabs_->addTab(page, "全文検索");
-    connect(query, &QHelpSearchQueryWidget::search, search, [search, query] { search->search(query->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, browser_,
-            [this](const QUrl& url) { browser_->setSource(url); });
-    if (usable_)
-        search->scheduleIndexDocumentation();
 }
 
 void HelpWindow::showProblem()

@@ -8,7 +8,9 @@ class QHelpEngine;
 class QLineEdit;
 class QTabWidget;
 
-// The help viewer: contents, keyword index and full-text search beside the page view.
+// The help viewer: contents and keyword index beside the page view. (Qt Help's full-text
+// search finds whole space-separated words only, which Japanese text does not have, so the
+// keyword index is the way to search.)
 class HelpWindow : public QWidget {
 public:
     // An empty collection path means the help file was not found.
@@ -29,10 +31,8 @@ public:
     QUrl pageFor(const QString& identifier) const;
 
 private:
-    static QString workingCopyOf(const QString& collectionFile);
     void buildContentsTab();
     void buildIndexTab();
-    void buildSearchTab();
     void showProblem();
 
     QString helpName_;
