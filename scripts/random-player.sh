@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # A long run of the randomised player: bash scripts/random-player.sh [ACTIONS] [SEEDS]
 # (default one million actions, seed 1). A failure prints its seed; run that seed again with
-# the same number of actions to replay it.
+# the same number of actions to replay it. TUMBLET_SANITIZE=1 plays the sanitizer build.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/headless.sh"
 bash "$root/scripts/build.sh" >/dev/null
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
-TUMBLET_PLAYER_ACTIONS=${1:-1000000} TUMBLET_PLAYER_SEEDS=${2:-1} \
-    exec "${TUMBLET_BUILD_DIR:-$root/build}/bin/tst_randomplayer" -maxwarnings 0
+if [[ ${TUMBLET_SANITIZE:-0} == 1 ]]; then build=${TUMBLET_BUILD_DIR:-$root/build-sanitize}; else build=${TUMBLET_BUILD_DIR:-$root/build}; fi
+# QtTest stops a test function after five minutes unless told otherwise.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-86400000}
+TUMBLET_PLAYER_ACTIONS=${1:-1000000} TUMBLET_PLAYER_SEEDS=${2:-1} exec "$build/bin/tst_randomplayer" -maxwarnings 0
