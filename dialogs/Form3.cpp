@@ -27,10 +27,7 @@ Form3::Form3(Form1& mainWindow)
     Label1->setFont(Fonts::gothic(10.2, true, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label1->adjustSize();
-    Twips::place(Label1, 156, 144, 0, 0);
-    Label1->adjustSize();
-    Twips::takeSizeFromWidget(Label1);
+    Twips::placeSizedToContents(Label1, 156, 144);
 
     buildSizeFrame();
 

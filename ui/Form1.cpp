@@ -46,15 +46,6 @@ void setTextColours(QLabel* label, const QColor& text, const QColor& background 
     label->setStyleSheet(style);
 }
 
-// A label that sizes itself to its text, placed by its top-left corner.
-void placeAutoSized(QLabel* label, int left, int top)
-{
-    label->adjustSize();
-    Twips::place(label, left, top, 0, 0);
-    label->adjustSize();
-    Twips::takeSizeFromWidget(label);
-}
-
 PieceImage* makePiece(const QPixmap& picture, const QString& objectName, int index, QWidget* parent)
 {
     auto* image = new PieceImage(picture, parent);
@@ -134,7 +125,7 @@ void Form1::buildTargetFrame(QWidget* client)
     Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setTextColours(Label2, Qt::black, QColor(192, 192, 192));
     Label2->setMinimumHeight(QFontMetrics(Label2->font()).height() + 2 * Label2->frameWidth());
-    placeAutoSized(Label2, 792, 216);
+    Twips::placeSizedToContents(Label2, 792, 216);
     Line2 = new LineControl(Qt::white, 2, Frame2);
     Line2->setObjectName("Line2");
     Label1[1] = makeLabel("完成図", "Label1", 1, Frame2);
@@ -243,12 +234,12 @@ void Form1::placeLegend()
     const QRect first = Twips::of(Picture3[0]);
     Twips::move(Picture3[1], first.left() + first.width() + 100, first.top());
 
-    placeAutoSized(Label3[0], 216, first.top() + first.height() + 100);
+    Twips::placeSizedToContents(Label3[0], 216, first.top() + first.height() + 100);
     const QRect headline = Twips::of(Label3[0]);
     const int secondLine = headline.top() + headline.height() + 50;
     const std::pair<int, int> xs[] = {{2, 180}, {4, 576}, {3, 720}, {1, 1152}};
     for (const auto& [k, left] : xs)
-        placeAutoSized(Label3[k], left, secondLine);
+        Twips::placeSizedToContents(Label3[k], left, secondLine);
 
     const QRect second = Twips::of(Picture3[1]);
     const QRect lastLabel = Twips::of(Label3[1]);
@@ -329,7 +320,7 @@ void Form1::setCounter(const std::string& text)
 {
     Label2->setText(QString::fromStdString(text));
     const QRect r = Twips::of(Label2);
-    placeAutoSized(Label2, r.left(), r.top());
+    Twips::placeSizedToContents(Label2, r.left(), r.top());
 }
 
 void Form1::enableMenuItem(MenuItem item, bool enabled)

@@ -68,11 +68,12 @@ void Twips::resize(QWidget* widget, int width, int height)
     place(widget, r.left(), r.top(), width, height);
 }
 
-void Twips::takeSizeFromWidget(QWidget* widget)
+void Twips::placeSizedToContents(QWidget* widget, int left, int top)
 {
-    QRect r = of(widget);
-    r.setSize(QSize(widget->width() * perPixelX(), widget->height() * perPixelY()));
-    widget->setProperty(TwipsProperty, r);
+    widget->adjustSize();
+    widget->move(toPixelsX(left), toPixelsY(top));
+    widget->setProperty(TwipsProperty,
+                        QRect(left, top, widget->width() * perPixelX(), widget->height() * perPixelY()));
 }
 
 QRect Twips::of(const QWidget* widget)

@@ -18,7 +18,7 @@ public:
     static void placeWindow(QWidget* window, int left, int top, int width, int height);
     static void move(QWidget* widget, int left, int top);
     static void resize(QWidget* widget, int width, int height);
-    // Records the widget's own pixel size (after it sized itself to its text) in twips.
-    static void takeSizeFromWidget(QWidget* widget);
+    // A widget that sizes itself to its contents (a label to its text), placed by its corner.
+    static void placeSizedToContents(QWidget* widget, int left, int top);
     static QRect of(const QWidget* widget);
 };
