@@ -23,9 +23,9 @@ public:
     QString findCollection(const std::string& helpFile) const;
 
     HelpWindow* window() const;
-    void closeWindow();
 
 private:
+    void closeWindow();
     HelpWindow* ensureWindow(QWidget* owner, const std::string& helpFile);
 
     QStringList folders_;

@@ -50,11 +50,3 @@ bool RecordingDisplay::pumpEvents()
     ++pumps;
     return duringPump ? duringPump() : true;
 }
-
-void RecordingDisplay::forgetViews()
-{
-    boardCells.clear();
-    boardValues.clear();
-    targetCells.clear();
-    targetValues.clear();
-}

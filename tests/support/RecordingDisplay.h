@@ -38,6 +38,4 @@ public:
     int pumps = 0;
     // Runs inside the pump; returning false says the program is ending.
     std::function<bool()> duringPump;
-
-    void forgetViews();
 };

@@ -508,12 +508,10 @@ void CommandsTest::midDeal()
         if (pump == 5 && command == "about")
             QTest::mouseClick(w.aboutBox()->Command1, Qt::LeftButton);
     };
-    const int pumpsBefore = platform_.pumps;
     platform_.pumps = 0;
     w.Start->trigger();
     platform_.onPump = nullptr;
     QVERIFY(printedBefore >= 0);
-    Q_UNUSED(pumpsBefore);
 
     if (command == "exit" || command == "close") {
         QVERIFY(platform_.ended);
