@@ -281,11 +281,10 @@ void Form1::sizeFramesAndWindow(int n)
     Twips::resize(Picture2, pictureWidth, pictureHeight);
 
     const QRect p1 = Twips::of(Picture1);
-    const QRect f3 = Twips::of(Frame3);
     Twips::resize(Frame3, p1.left() + p1.width() + 200, p1.top() + p1.height() + 200);
     const QRect board = Twips::of(Frame3);
     const QRect p2 = Twips::of(Picture2);
-    Twips::place(Frame2, board.left() + board.width() + 200, f3.top(), p2.left() + p2.width() + 200,
+    Twips::place(Frame2, board.left() + board.width() + 200, board.top(), p2.left() + p2.width() + 200,
                  p2.top() + p2.height() + 200);
     const QRect target = Twips::of(Frame2);
     Twips::move(Frame1, board.left(), target.top() + target.height() + 200);
@@ -293,9 +292,8 @@ void Form1::sizeFramesAndWindow(int n)
     const QRect legend = Twips::of(Frame1);
     const int outerWidth = target.left() + target.width() + 400;
     const int outerHeight = legend.top() + legend.height() + 200 + g.FrameH;
-    const QRect window = Twips::of(this);
-    setProperty("twips", QRect(window.left(), window.top(), outerWidth, outerHeight));
-    resize(Twips::toPixelsX(outerWidth), Twips::toPixelsY(outerHeight));
+    // Only the size: the player may have moved the window since it first opened.
+    Twips::resizeWindow(this, outerWidth, outerHeight);
 
     Twips::place(Line1, 0, 0, outerWidth, Line1->lineWidth() * Twips::perPixelY());
     Twips::place(Line2, 0, 540, target.width(), Line2->lineWidth() * Twips::perPixelY());

@@ -2,22 +2,15 @@
 
 #include <QBitmap>
 
-namespace {
-QPixmap load(const char* path)
-{
-    return QPixmap(QString::fromLatin1(path));
-}
-} // namespace
-
 const QPixmap& PiecePictures::plus()
 {
-    static const QPixmap picture = load(":/pictures/plus_piece.xpm");
+    static const QPixmap picture = QPixmap(":/pictures/plus_piece.xpm");
     return picture;
 }
 
 const QPixmap& PiecePictures::diagonal()
 {
-    static const QPixmap picture = load(":/pictures/diag_piece.xpm");
+    static const QPixmap picture = QPixmap(":/pictures/diag_piece.xpm");
     return picture;
 }
 

@@ -56,6 +56,13 @@ void Twips::placeWindow(QWidget* window, int left, int top, int width, int heigh
     window->resize(toPixelsX(width), toPixelsY(height));
 }
 
+void Twips::resizeWindow(QWidget* window, int width, int height)
+{
+    const QRect r = of(window);
+    window->setProperty(TwipsProperty, QRect(r.left(), r.top(), width, height));
+    window->resize(toPixelsX(width), toPixelsY(height));
+}
+
 void Twips::move(QWidget* widget, int left, int top)
 {
     const QRect r = of(widget);

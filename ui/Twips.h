@@ -16,6 +16,7 @@ public:
     static void place(QWidget* widget, int left, int top, int width, int height);
     // A window: its outer corner on the screen, and the size of what it shows.
     static void placeWindow(QWidget* window, int left, int top, int width, int height);
+    static void resizeWindow(QWidget* window, int width, int height);
     static void move(QWidget* widget, int left, int top);
     static void resize(QWidget* widget, int width, int height);
     // A widget that sizes itself to its contents (a label to its text), placed by its corner.

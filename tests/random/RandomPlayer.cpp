@@ -192,10 +192,16 @@ void RandomPlayer::clickSomewhereOnTheBoard()
     note(QString("click cell %1").arg(cell));
     const int completionsBefore = completions_;
     WindowProbe::clickCell(*window_, cell);
-    if (completions_ != completionsBefore) {
-        expected_.giveUp = false;
-        expected_.settings = true;
-    }
+    if (completions_ != completionsBefore)
+        expectGameInPlay(false);
+}
+
+// A game comes into play when a deal or replay ends, and leaves it when it is completed or
+// given up: Give up and Settings swap their enabled states.
+void RandomPlayer::expectGameInPlay(bool inPlay)
+{
+    expected_.giveUp = inPlay;
+    expected_.settings = !inPlay;
 }
 
 void RandomPlayer::gameTakenOver()
@@ -213,10 +219,8 @@ void RandomPlayer::start()
     window_->Start->trigger();
     const bool takenOver = dealsTakenOver_.back();
     dealsTakenOver_.pop_back();
-    if (!ended_ && !takenOver) {
-        expected_.giveUp = true;
-        expected_.settings = false;
-    }
+    if (!ended_ && !takenOver)
+        expectGameInPlay(true);
 }
 
 void RandomPlayer::replay()
@@ -225,8 +229,7 @@ void RandomPlayer::replay()
     if (!trigger(window_->RePlay))
         return;
     gameTakenOver();
-    expected_.giveUp = true;
-    expected_.settings = false;
+    expectGameInPlay(true);
 }
 
 void RandomPlayer::giveUp()
@@ -235,8 +238,7 @@ void RandomPlayer::giveUp()
     lastBoxAnswer_ = 0;
     if (trigger(window_->GiveUp) && lastBoxAnswer_ == QMessageBox::Yes) {
         gameTakenOver();
-        expected_.giveUp = false;
-        expected_.settings = true;
+        expectGameInPlay(false);
     }
 }
 

@@ -50,6 +50,7 @@ private:
     void answerMessageBox(QMessageBox* box);
     void playSettingsDialog(QWidget* dialog);
     void gameTakenOver();
+    void expectGameInPlay(bool inPlay);
     bool trigger(QAction* action);
     void check(const QString& after);
     void fail(const QString& what);
