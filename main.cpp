@@ -1,5 +1,6 @@
 #include "Fonts.h"
 #include "Form1.h"
+#include "QtPlatform.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -32,7 +33,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName("org.tumblet.Tumblet");
     Fonts::installApplicationDefault();
     Translations::installJapanese();
-    Form1 window;
+    QtPlatform platform;
+    Form1 window(platform);
     window.show();
     return app.exec();
 }

@@ -7,7 +7,8 @@ class GameDisplay {
 public:
     enum class MenuItem { RePlay, GiveUp, SetA };
 
-    // Message box styles and answers, with their traditional numbers.
+    // Message box styles: the sum of a button set (0 OK, 1 OK and Cancel, 4 Yes and No) and
+    // an icon (0x30 exclamation, 0x40 information). Answers name the button pressed.
     static constexpr int StyleOk = 0;
     static constexpr int StyleYesNoExclamation = 52;
     static constexpr int StyleOkCancelInformation = 65;

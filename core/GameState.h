@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// The whole state of a game. One instance lives for the run (state()); every part reads and
-// writes its fields directly, as the game's routines have always done.
+// The whole state of a game. One instance lives for the run (state()); the game and the
+// windows read and write its fields directly, all on the one event thread.
 struct GameState {
     int16_t SizeX = 0;
     int16_t SizeY = 0;
@@ -23,7 +23,7 @@ inline constexpr int16_t ModeIdle = 0;
 inline constexpr int16_t ModeAuto = -1;
 inline constexpr int16_t ModePlay = 1;
 
-// Booleans stored in 16-bit fields follow the old convention.
+// Truth values in 16-bit numbers: true is -1, false is 0.
 inline constexpr int16_t True16 = -1;
 inline constexpr int16_t False16 = 0;
 

@@ -1,7 +1,6 @@
 #include "Form3.h"
 
 #include "Fonts.h"
-#include "Form1.h"
 #include "GameState.h"
 #include "PiecePictures.h"
 #include "Twips.h"
@@ -12,9 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-Form3::Form3(Form1& mainWindow)
-    : QDialog(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(mainWindow)
+Form3::Form3(QWidget* mainWindow, std::function<void()> mainInit)
+    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mainInit_(std::move(mainInit))
 {
     setObjectName("Form3");
     setWindowTitle("Tumblet");
@@ -57,24 +56,24 @@ void Form3::buildSizeFrame()
     auto* group = new QButtonGroup(Frame1);
     const char* captions[3] = {"3 X 3", "4 X 4", "5 X 5"};
     for (int k = 0; k < 3; ++k) {
-        Option1[k] = addOption(group, captions[k], "Option1", k, Fonts::gothic(10.2, true), &Form3::Option1Click);
+        Option1[k] = addOption(group, Frame1, captions[k], "Option1", k, Fonts::gothic(10.2, true));
         Twips::place(Option1[k], 216, 252 + 288 * k, 984, 204);
     }
+    // Checking an option, by a click or by Load, runs its handler.
+    connect(group, &QButtonGroup::idToggled, this, [this](int k, bool on) {
+        if (on)
+            Option1Click(k);
+    });
 }
 
-QRadioButton* Form3::addOption(QButtonGroup* group, const QString& text, const char* name, int index,
-                               const QFont& font, void (Form3::*click)(int))
+QRadioButton* Form3::addOption(QButtonGroup* group, QWidget* frame, const QString& text, const char* name, int index,
+                               const QFont& font)
 {
-    auto* option = new QRadioButton(text, static_cast<QWidget*>(group->parent()));
+    auto* option = new QRadioButton(text, frame);
     option->setObjectName(name);
     option->setProperty("index", index);
     option->setFont(font);
     group->addButton(option, index);
-    // Checking an option, by a click or by Load, runs its handler.
-    connect(option, &QRadioButton::toggled, this, [this, click, index](bool on) {
-        if (on)
-            (this->*click)(index);
-    });
     return option;
 }
 
@@ -86,10 +85,13 @@ void Form3::buildPatternFrame()
     auto* group = new QButtonGroup(Frame2);
     const int tops[5] = {216, 504, 792, 1044, 1296};
     for (int k = 0; k < 5; ++k) {
-        Option2[k] = addOption(group, QString("Pattern%1").arg(k + 1), "Option2", k, Fonts::gothic(9, true),
-                               &Form3::Option2Click);
+        Option2[k] = addOption(group, Frame2, QString("Pattern%1").arg(k + 1), "Option2", k, Fonts::gothic(9, true));
         Twips::place(Option2[k], 144, tops[k], 1092, k == 0 ? 204 : 192);
     }
+    connect(group, &QButtonGroup::idToggled, this, [this](int k, bool on) {
+        if (on)
+            Option2Click(k);
+    });
 }
 
 void Form3::Load()
@@ -104,11 +106,11 @@ void Form3::Option1Click(int k)
 {
     state().SizeX = static_cast<int16_t>(k + 3);
     state().SizeY = static_cast<int16_t>(k + 3);
-    main_.Init();
+    mainInit_();
 }
 
 void Form3::Option2Click(int k)
 {
     state().Pattern = static_cast<int16_t>(k);
-    main_.Init();
+    mainInit_();
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <functional>
 
-class Form1;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -10,11 +10,12 @@ class QPushButton;
 class QRadioButton;
 
 // The settings dialog: board size and target pattern. Every choice applies at once to the
-// main window behind it; there is no cancel.
+// main window behind it through the main window's Init, which the dialog is handed; there is
+// no cancel.
 class Form3 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form3(Form1& mainWindow);
+    Form3(QWidget* mainWindow, std::function<void()> mainInit);
 
     QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;
@@ -27,11 +28,11 @@ private:
     void buildSizeFrame();
     void buildPatternFrame();
     // An option of an exclusive group, in the group's frame.
-    QRadioButton* addOption(QButtonGroup* group, const QString& text, const char* name, int index, const QFont& font,
-                            void (Form3::*click)(int));
+    static QRadioButton* addOption(QButtonGroup* group, QWidget* frame, const QString& text, const char* name,
+                                   int index, const QFont& font);
     void Load();
     void Option1Click(int k);
     void Option2Click(int k);
 
-    Form1& main_;
+    std::function<void()> mainInit_;
 };

@@ -1,17 +1,10 @@
 #include "HelpDesk.h"
 
 #include "HelpWindow.h"
-#include "WinHelp.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-HelpDesk& HelpDesk::instance()
-{
-    static HelpDesk desk;
-    return desk;
-}
 
 HelpWindow* HelpDesk::window() const
 {
@@ -67,17 +60,29 @@ void HelpDesk::closeWindow()
     window_ = nullptr;
 }
 
-uint32_t HelpDesk::request(QWidget* owner, const std::string& helpFile, uint32_t command, uintptr_t data)
+bool HelpDesk::showContents(QWidget* owner, const std::string& helpFile)
 {
-    if (command != HELP_CONTENTS && command != HELP_PARTIALKEY && command != HELP_HELPONHELP)
-        return 0;
     HelpWindow* window = ensureWindow(owner, helpFile);
-    if (command == HELP_CONTENTS)
-        window->showContents();
-    else if (command == HELP_HELPONHELP)
-        window->showHelpOnHelp();
-    else
-        window->showKeywordSearch(data ? QString::fromLocal8Bit(reinterpret_cast<const char*>(data)) : QString());
+    window->showContents();
+    return bringForward(window);
+}
+
+bool HelpDesk::showKeywordSearch(QWidget* owner, const std::string& helpFile, const QString& keyword)
+{
+    HelpWindow* window = ensureWindow(owner, helpFile);
+    window->showKeywordSearch(keyword);
+    return bringForward(window);
+}
+
+bool HelpDesk::showHelpOnHelp(QWidget* owner, const std::string& helpFile)
+{
+    HelpWindow* window = ensureWindow(owner, helpFile);
+    window->showHelpOnHelp();
+    return bringForward(window);
+}
+
+bool HelpDesk::bringForward(HelpWindow* window)
+{
     window->bringForward();
-    return window->isUsable() ? 1 : 0;
+    return window->isUsable();
 }

@@ -1,19 +1,20 @@
 #pragma once
 #include <QPointer>
+#include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <string>
 
 class HelpWindow;
 class QWidget;
 
 // Carries out help requests: finds the collection a help file name stands for, keeps one
-// help window and turns the commands into what that window shows.
+// help window and shows in it what was asked for. Each request answers whether the
+// collection could be opened.
 class HelpDesk {
 public:
-    static HelpDesk& instance();
-
-    uint32_t request(QWidget* owner, const std::string& helpFile, uint32_t command, uintptr_t data);
+    bool showContents(QWidget* owner, const std::string& helpFile);
+    bool showKeywordSearch(QWidget* owner, const std::string& helpFile, const QString& keyword);
+    bool showHelpOnHelp(QWidget* owner, const std::string& helpFile);
 
     // Folders searched for collections, in order: beside the program, then the installed
     // data folder relative to it. Tests point it elsewhere.
@@ -27,6 +28,7 @@ public:
 private:
     void closeWindow();
     HelpWindow* ensureWindow(QWidget* owner, const std::string& helpFile);
+    bool bringForward(HelpWindow* window);
 
     QStringList folders_;
     QPointer<HelpWindow> window_;

@@ -1,38 +1,43 @@
 #include "MessageBoxStyle.h"
 
-QMessageBox::StandardButtons MessageBoxStyle::buttons(int style)
+#include "GameDisplay.h"
+
+namespace {
+using Style = MessageBoxStyle::Row;
+constexpr QMessageBox::StandardButton None = QMessageBox::NoButton;
+
+const Style Rows[] = {
+    {GameDisplay::StyleOk, QMessageBox::NoIcon, {{QMessageBox::Ok, GameDisplay::AnswerOk}, {None, 0}},
+     GameDisplay::AnswerOk},
+    {GameDisplay::StyleYesNoExclamation, QMessageBox::Warning,
+     {{QMessageBox::Yes, GameDisplay::AnswerYes}, {QMessageBox::No, GameDisplay::AnswerNo}}, GameDisplay::AnswerNo},
+    {GameDisplay::StyleOkCancelInformation, QMessageBox::Information,
+     {{QMessageBox::Ok, GameDisplay::AnswerOk}, {QMessageBox::Cancel, GameDisplay::AnswerCancel}},
+     GameDisplay::AnswerCancel},
+};
+} // namespace
+
+const MessageBoxStyle::Row& MessageBoxStyle::row(int style)
 {
-    switch (style & ButtonsMask) {
-    case 1: return QMessageBox::Ok | QMessageBox::Cancel;
-    case 2: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case 3: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case 4: return QMessageBox::Yes | QMessageBox::No;
-    case 5: return QMessageBox::Retry | QMessageBox::Cancel;
-    default: return QMessageBox::Ok;
-    }
+    for (const Row& r : Rows)
+        if (r.style == style)
+            return r;
+    return Rows[0];
 }
 
-QMessageBox::Icon MessageBoxStyle::icon(int style)
+QMessageBox::StandardButtons MessageBoxStyle::buttons(const Row& row)
 {
-    switch (style & IconMask) {
-    case 0x10: return QMessageBox::Critical;
-    case 0x20: return QMessageBox::Question;
-    case 0x30: return QMessageBox::Warning;
-    case 0x40: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
+    QMessageBox::StandardButtons all;
+    for (const Button& b : row.buttons)
+        if (b.button != None)
+            all |= b.button;
+    return all;
 }
 
-int MessageBoxStyle::answer(QMessageBox::StandardButton button)
+int MessageBoxStyle::answer(const Row& row, int pressed)
 {
-    switch (button) {
-    case QMessageBox::Ok: return 1;
-    case QMessageBox::Cancel: return 2;
-    case QMessageBox::Abort: return 3;
-    case QMessageBox::Retry: return 4;
-    case QMessageBox::Ignore: return 5;
-    case QMessageBox::Yes: return 6;
-    case QMessageBox::No: return 7;
-    default: return 2;
-    }
+    for (const Button& b : row.buttons)
+        if (b.button != None && b.button == pressed)
+            return b.answer;
+    return row.dismissed;
 }

@@ -1,14 +1,25 @@
 #pragma once
 #include <QMessageBox>
 
-// Turns the traditional message box style numbers into Qt's buttons and icons, and Qt's
-// answer back into the traditional button number.
+// The three message box styles the game uses, each with the icon and buttons it shows and
+// the GameDisplay answer every button (and closing the box without one) stands for.
 class MessageBoxStyle {
 public:
-    static constexpr int ButtonsMask = 0x0F;
-    static constexpr int IconMask = 0xF0;
+    struct Button {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    struct Row {
+        int style;
+        QMessageBox::Icon icon;
+        Button buttons[2];
+        // What closing the box by its close box or Escape answers.
+        int dismissed;
+    };
 
-    static QMessageBox::StandardButtons buttons(int style);
-    static QMessageBox::Icon icon(int style);
-    static int answer(QMessageBox::StandardButton button);
+    // The row for a style; a style the game does not use is shown as the OK-only box.
+    static const Row& row(int style);
+    static QMessageBox::StandardButtons buttons(const Row& row);
+    // The answer for what exec() returned.
+    static int answer(const Row& row, int pressed);
 };

@@ -6,7 +6,8 @@ class QWidget;
 class RandomSource;
 
 // The services the game takes from its surroundings: modal message boxes, the event pump,
-// the random source, the help engine and ending the program. Tests install their own.
+// the random source, the help engine and ending the program. The main window is handed one
+// when it is made; tests hand it their own.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -15,12 +16,11 @@ public:
     virtual int messageBox(QWidget* owner, const std::string& title, const std::string& text, int style) = 0;
     virtual void pumpEvents() = 0;
     virtual RandomSource& random() = 0;
-    virtual uint32_t winHelp(QWidget* owner, const std::string& helpFile, uint32_t command, uintptr_t data) = 0;
+    // The help call: a window, a help file name, a command (WinHelp.h) and its data, which for
+    // HELP_PARTIALKEY is the address of a NUL-terminated keyword. Nonzero when the request
+    // was taken; callers are free to ignore it.
+    virtual uint32_t WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData) = 0;
     // Ends the run at once. No game code may run after it; programEnded() tells it has.
     virtual void endProgram() = 0;
     virtual bool programEnded() const = 0;
 };
-
-Platform& platform();
-// Installs a replacement (tests); nullptr goes back to the Qt platform.
-void setPlatform(Platform* replacement);

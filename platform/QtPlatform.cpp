@@ -1,7 +1,7 @@
 #include "QtPlatform.h"
 
-#include "HelpDesk.h"
 #include "MessageBoxStyle.h"
+#include "WinHelp.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,10 +9,11 @@
 
 int QtPlatform::messageBox(QWidget* owner, const std::string& title, const std::string& text, int style)
 {
-    QMessageBox box(MessageBoxStyle::icon(style), QString::fromStdString(title),
-                    QString::fromStdString(text), MessageBoxStyle::buttons(style), owner);
+    const MessageBoxStyle::Row& row = MessageBoxStyle::row(style);
+    QMessageBox box(row.icon, QString::fromStdString(title), QString::fromStdString(text),
+                    MessageBoxStyle::buttons(row), owner);
     box.setObjectName("MessageBox");
-    return MessageBoxStyle::answer(static_cast<QMessageBox::StandardButton>(box.exec()));
+    return MessageBoxStyle::answer(row, box.exec());
 }
 
 void QtPlatform::pumpEvents()
@@ -25,9 +26,22 @@ RandomSource& QtPlatform::random()
     return random_;
 }
 
-uint32_t QtPlatform::winHelp(QWidget* owner, const std::string& helpFile, uint32_t command, uintptr_t data)
+uint32_t QtPlatform::WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData)
 {
-    return HelpDesk::instance().request(owner, helpFile, command, data);
+    const std::string helpFile = lpszHelp ? lpszHelp : "";
+    switch (uCommand) {
+    case HELP_CONTENTS:
+        return helpDesk_.showContents(hWndMain, helpFile) ? 1 : 0;
+    case HELP_HELPONHELP:
+        return helpDesk_.showHelpOnHelp(hWndMain, helpFile) ? 1 : 0;
+    case HELP_PARTIALKEY: {
+        const auto* keyword = reinterpret_cast<const char*>(dwData);
+        return helpDesk_.showKeywordSearch(hWndMain, helpFile, keyword ? QString::fromLocal8Bit(keyword) : QString())
+            ? 1 : 0;
+    }
+    default:
+        return 0;
+    }
 }
 
 void QtPlatform::endProgram()

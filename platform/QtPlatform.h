@@ -2,6 +2,7 @@
 #include "Platform.h"
 
 #include "ClockRandom.h"
+#include "HelpDesk.h"
 
 // The real services: QMessageBox, the Qt event loop, a clock-seeded generator, our help window.
 class QtPlatform : public Platform {
@@ -9,11 +10,15 @@ public:
     int messageBox(QWidget* owner, const std::string& title, const std::string& text, int style) override;
     void pumpEvents() override;
     RandomSource& random() override;
-    uint32_t winHelp(QWidget* owner, const std::string& helpFile, uint32_t command, uintptr_t data) override;
+    uint32_t WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData) override;
     void endProgram() override;
     bool programEnded() const override;
 
+    // The one help desk of the run: it keeps the help window and knows where the help lies.
+    HelpDesk& helpDesk() { return helpDesk_; }
+
 private:
     ClockRandom random_;
+    HelpDesk helpDesk_;
     bool ended_ = false;
 };

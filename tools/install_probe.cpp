@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString collection = HelpDesk::instance().findCollection("Tumblet.hlp");
+    const QString collection = HelpDesk().findCollection("Tumblet.hlp");
     if (collection.isEmpty()) {
         std::printf("help: not found from %s\n", qPrintable(QCoreApplication::applicationDirPath()));
         return 1;

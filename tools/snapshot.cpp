@@ -14,14 +14,16 @@
 #include "HelpBrowser.h"
 #include "HelpDesk.h"
 #include "HelpWindow.h"
-#include "Platform.h"
 #include "QtPlatform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHelpContentModel>
+#include <QHelpEngine>
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <random>
 
@@ -66,7 +68,6 @@ int main(int argc, char* argv[])
     Fonts::installApplicationDefault();
     Translations::installJapanese();
     SnapshotPlatform snapshotPlatform;
-    setPlatform(&snapshotPlatform);
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -88,7 +89,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    Form1 window;
+    Form1 window(snapshotPlatform);
     state().SizeX = state().SizeY = static_cast<int16_t>(size);
     state().Pattern = static_cast<int16_t>(pattern - 1);
     window.Init();
@@ -114,20 +115,23 @@ int main(int argc, char* argv[])
         about->grab().save(aboutOut);
     }
     if (parser.isSet("helpview")) {
-        HelpWindow help(HelpDesk::instance().findCollection("Tumblet.hlp"), "Tumblet.hlp", nullptr);
+        HelpWindow help(snapshotPlatform.helpDesk().findCollection("Tumblet.hlp"), "Tumblet.hlp", nullptr);
         help.showContents();
         help.browser()->setSource(help.pageFor("contents").resolved(QUrl(parser.value("helpview"))));
         help.show();
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 1500)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        // The contents tree is filled on a worker thread; wait for it, not for a guess.
+        QEventLoop filled;
+        QObject::connect(help.engine().contentModel(), &QHelpContentModel::contentsCreated, &filled, &QEventLoop::quit);
+        QTimer::singleShot(10000, &filled, &QEventLoop::quit);
+        if (help.engine().contentModel()->rowCount() == 0)
+            filled.exec();
+        QApplication::processEvents();
         QString helpOut = out;
         helpOut.replace(".png", "-help.png");
         help.grab().save(helpOut);
     }
     if (parser.isSet("settings")) {
-        Form3 dialog(window);
+        Form3 dialog(&window, [&window] { window.Init(); });
         dialog.show();
         QApplication::processEvents();
         QString settingsOut = out;

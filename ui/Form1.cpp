@@ -55,8 +55,8 @@ PieceImage* makePiece(const QPixmap& picture, const QString& objectName, int ind
 }
 } // namespace
 
-Form1::Form1(QWidget* parent)
-    : QMainWindow(parent), game_(*this, platform().random())
+Form1::Form1(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), game_(*this, platform.random())
 {
     setObjectName("Form1");
     setWindowTitle(ProgramName);
@@ -146,6 +146,8 @@ void Form1::buildLegend(QWidget* client)
 {
     Frame1 = new CaptionFrame("反転ポイント", LegendOlive, Qt::black, client);
     Frame1->setObjectName("Frame1");
+    // Init0 sizes it and Init moves it below the board.
+    Twips::place(Frame1, 0, 0, 0, 0);
     const QColor boxColours[2] = {Teal, Green};
     const QPixmap* pictures[2] = {&PiecePictures::plus(), &PiecePictures::diagonal()};
     for (int k = 0; k < 2; ++k) {
@@ -156,6 +158,8 @@ void Form1::buildLegend(QWidget* client)
         Image3[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     Twips::place(Picture3[0], 144, 252, 0, 0);
+    // Init0 puts the second box beside the first.
+    Twips::place(Picture3[1], 0, 0, 0, 0);
     for (int k = 0; k < 8; ++k) {
         Shape1[k] = new ShapeControl(ShapeControl::Kind::FilledSquare, k < 4 ? Cyan : Yellow, 1,
                                      Picture3[k < 4 ? 0 : 1]->client());
@@ -351,29 +355,29 @@ void Form1::printOnStrip(const std::string& item)
 
 int Form1::messageBox(const std::string& title, const std::string& text, int style)
 {
-    return platform().messageBox(this, title, text, style);
+    return platform_.messageBox(this, title, text, style);
 }
 
 bool Form1::pumpEvents()
 {
-    platform().pumpEvents();
-    return !platform().programEnded();
+    platform_.pumpEvents();
+    return !platform_.programEnded();
 }
 
 void Form1::commandExit()
 {
     const std::string question = std::string(ProgramName) + "を終了します。";
     if (messageBox(ProgramName, question, StyleOkCancelInformation) == AnswerOk)
-        platform().endProgram();
+        platform_.endProgram();
 }
 
 void Form1::commandSettings()
 {
     {
-        Form3 dialog(*this);
+        Form3 dialog(this, [this] { Init(); });
         dialog.exec();
     }
-    if (platform().programEnded())
+    if (platform_.programEnded())
         return;
     Init();
     game_.forgetRecordedDeal();
@@ -383,7 +387,7 @@ void Form1::commandHelp(uint32_t command)
 {
     static const char emptyKeyword[] = "";
     const uintptr_t data = command == HELP_PARTIALKEY ? reinterpret_cast<uintptr_t>(emptyKeyword) : 0;
-    WinHelpA(this, HelpFile, command, data);
+    platform_.WinHelpA(this, HelpFile, command, data);
 }
 
 void Form1::commandAbout()
@@ -397,5 +401,5 @@ void Form1::commandAbout()
 void Form1::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    platform().endProgram();
+    platform_.endProgram();
 }

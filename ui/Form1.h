@@ -1,6 +1,6 @@
 #pragma once
 #include "GameDisplay.h"
-#include "Game.h"
+#include "GameCore.h"
 #include "GameState.h"
 
 #include <QMainWindow>
@@ -11,6 +11,7 @@ class CaptionFrame;
 class Form2;
 class Form4;
 class LineControl;
+class Platform;
 class PictureBox;
 class PieceImage;
 class QAction;
@@ -23,14 +24,16 @@ class ShapeControl;
 class Form1 : public QMainWindow, public GameDisplay {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // Everything the window takes from its surroundings comes through `platform`, which must
+    // outlive it.
+    explicit Form1(Platform& platform, QWidget* parent = nullptr);
     ~Form1() override;
 
     void Init0();
     void Init();
     void Setpattern();
 
-    ::Game& game() { return game_; }
+    GameCore& game() { return game_; }
     // The about box while it exists (shown or hidden), else nullptr.
     Form2* aboutBox() const;
 
@@ -97,7 +100,8 @@ private:
     void commandHelp(uint32_t command);
     void commandAbout();
 
-    ::Game game_;
+    Platform& platform_;
+    GameCore game_;
     QWidget* client_ = nullptr;
     Form4* form4_ = nullptr;
     QPointer<Form2> form2_;

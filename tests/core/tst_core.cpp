@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "GameCore.h"
 #include "GameState.h"
 #include "RecordingDisplay.h"
 #include "ScriptedRandom.h"
@@ -116,7 +116,7 @@ void CoreTest::movesFlipTheirNeighboursInOrder()
     const std::vector<int16_t> before = boardOf(size);
     RecordingDisplay display;
     ScriptedRandom random;
-    Game game(display, random);
+    GameCore game(display, random);
 
     plus ? game.plusMove(cell) : game.diagMove(cell);
 
@@ -136,7 +136,7 @@ void CoreTest::idleModeChangesNothing()
     RecordingDisplay display;
     display.counter = " 4 ";
     ScriptedRandom random;
-    Game game(display, random);
+    GameCore game(display, random);
     const std::vector<int16_t> before = boardOf(3);
 
     game.plusMove(1);
@@ -155,7 +155,7 @@ void CoreTest::autoModeNeverTestsForCompletion()
     state().Board[1] = state().Board[3] = CellDiag;
     RecordingDisplay display;
     ScriptedRandom random;
-    Game game(display, random);
+    GameCore game(display, random);
 
     game.plusMove(0); // reaches the target
 
@@ -198,7 +198,7 @@ void CoreTest::completionMessage()
     display.giveUpEnabled = true;
     display.settingsEnabled = false;
     ScriptedRandom random;
-    Game game(display, random);
+    GameCore game(display, random);
 
     plus ? game.plusMove(0) : game.diagMove(0);
 
@@ -219,7 +219,7 @@ void CoreTest::flipLeavesAnIllegalValueAlone()
     state().Board[8] = CellDiag;
     RecordingDisplay display;
     ScriptedRandom random;
-    Game game(display, random);
+    GameCore game(display, random);
 
     game.plusMove(0);
 
@@ -235,7 +235,7 @@ void CoreTest::twoPlusMovesOnOneCellRestoreTheBoard()
     const std::vector<int16_t> before = boardOf(4);
     RecordingDisplay display;
     ScriptedRandom random;
-    Game game(display, random);
+    GameCore game(display, random);
 
     game.plusMove(6);
     game.plusMove(6);
@@ -250,7 +250,7 @@ void CoreTest::counterStopsAtItsTop()
     state().Count = 32767;
     RecordingDisplay display;
     ScriptedRandom random;
-    Game game(display, random);
+    GameCore game(display, random);
 
     game.plusMove(4);
 
@@ -292,7 +292,7 @@ void CoreTest::targetsAreLaidAndRecognised()
     state().Pattern = static_cast<int16_t>(pattern);
     RecordingDisplay display;
     ScriptedRandom random;
-    Game game(display, random);
+    GameCore game(display, random);
 
     game.Setpattern();
 
@@ -324,7 +324,7 @@ void CoreTest::invalidPatternLaysNothing()
     state().Board[4] = CellDiag;
     RecordingDisplay display;
     ScriptedRandom random;
-    Game game(display, random);
+    GameCore game(display, random);
 
     game.Setpattern();
 
@@ -352,7 +352,7 @@ void CoreTest::dealProperties()
         state().Count = 9;
         RecordingDisplay display;
         ScriptedRandom random(seed);
-        Game game(display, random);
+        GameCore game(display, random);
 
         game.deal();
 
@@ -387,7 +387,7 @@ void CoreTest::replayRebuildsTheDealtBoard()
         startBoard(size, 3, ModeIdle);
         RecordingDisplay display;
         ScriptedRandom random(uint32_t(40 + size));
-        Game game(display, random);
+        GameCore game(display, random);
         game.deal();
         const std::vector<int16_t> dealt = boardOf(size);
         const Cells hist = histOf(size);
@@ -426,7 +426,7 @@ void CoreTest::passEndingOnTheTargetIsFollowedByAnother()
     for (int c : secondPass)
         script.push_back(ScriptedRandom::fractionFor(c, 9));
     random.script(script);
-    Game game(display, random);
+    GameCore game(display, random);
 
     game.deal();
 
@@ -446,7 +446,7 @@ void CoreTest::dealStopsWhenTheProgramEnds()
     RecordingDisplay display;
     ScriptedRandom random(7);
     display.duringPump = [&display] { return display.pumps < 4; };
-    Game game(display, random);
+    GameCore game(display, random);
 
     game.deal();
 
@@ -474,7 +474,7 @@ void CoreTest::dealStopsWhenTheGameIsTakenOver()
     RecordingDisplay display;
     display.answer = GameDisplay::AnswerYes;
     ScriptedRandom random(3);
-    Game game(display, random);
+    GameCore game(display, random);
     game.deal(); // something to replay
     display.clearStrip();
     display.giveUpEnabled = true;
@@ -518,7 +518,7 @@ void CoreTest::clickDuringDealCountsButIsNotRecorded()
     startBoard(3, 0, ModeIdle);
     RecordingDisplay display;
     ScriptedRandom random(11);
-    Game game(display, random);
+    GameCore game(display, random);
     int clicksDuringDeal = 0;
     display.duringPump = [&] {
         if (display.pumps == 3) {
@@ -542,7 +542,7 @@ void CoreTest::forgettingTheDealWithdrawsReplay()
     startBoard(5, 0, ModeIdle);
     RecordingDisplay display;
     ScriptedRandom random(5);
-    Game game(display, random);
+    GameCore game(display, random);
     game.deal();
 
     game.forgetRecordedDeal();
@@ -567,7 +567,7 @@ void CoreTest::giveUp()
     startBoard(3, 0, ModeIdle);
     RecordingDisplay display;
     ScriptedRandom random(2);
-    Game game(display, random);
+    GameCore game(display, random);
     game.deal();
     game.plusMove(4);
     const std::vector<int16_t> board = boardOf(3);

@@ -1,7 +1,7 @@
 # Checks that changing a help page rebuilds the help collection, and that an unchanged one
 # does not. Run as: cmake -DBUILD_DIR=... -DPAGE=... -P rebuild_check.cmake
 function(build_help out)
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target tumblet_help
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target tumblet_help_collection
                     OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "building the help failed:\n${log}")

@@ -4,7 +4,6 @@
 #include "HelpBrowser.h"
 #include "HelpDesk.h"
 #include "HelpWindow.h"
-#include "Platform.h"
 #include "TestPlatform.h"
 
 #include <QAction>
@@ -42,7 +41,7 @@ private slots:
     void missingOrDamagedCollectionSaysSo();
 
 private:
-    HelpWindow* helpWindow() const { return HelpDesk::instance().window(); }
+    HelpWindow* helpWindow() { return platform_.helpDesk().window(); }
     void waitForIndex();
 
     TestPlatform platform_;
@@ -52,7 +51,6 @@ private:
 void HelpTest::initTestCase()
 {
     Fonts::installApplicationDefault();
-    setPlatform(&platform_);
 }
 
 void HelpTest::init()
@@ -60,8 +58,8 @@ void HelpTest::init()
     resetState();
     platform_.reset(1);
     platform_.openRealHelp = true;
-    HelpDesk::instance().setCollectionFolders({});
-    window_ = std::make_unique<Form1>();
+    platform_.helpDesk().setCollectionFolders({});
+    window_ = std::make_unique<Form1>(platform_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -219,7 +217,7 @@ void HelpTest::helpFileNameResolvesOnlyInTheProgramsFolders()
 {
     QFETCH(QString, name);
     QFETCH(bool, found);
-    const QString collection = HelpDesk::instance().findCollection(name.toStdString());
+    const QString collection = platform_.helpDesk().findCollection(name.toStdString());
     QCOMPARE(!collection.isEmpty(), found);
     if (found)
         QCOMPARE(QFileInfo(collection).absolutePath(), QFileInfo(QCoreApplication::applicationDirPath() + "/help").absoluteFilePath());
@@ -229,9 +227,9 @@ void HelpTest::helpFileNameResolvesOnlyInTheProgramsFolders()
     QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/help/tumblet.qhc", here.filePath("tumblet.qhc")));
     const QString before = QDir::currentPath();
     QDir::setCurrent(here.path());
-    HelpDesk::instance().setCollectionFolders({elsewhere.path()});
-    const QString fromHere = HelpDesk::instance().findCollection(name.toStdString());
-    HelpDesk::instance().setCollectionFolders({});
+    platform_.helpDesk().setCollectionFolders({elsewhere.path()});
+    const QString fromHere = platform_.helpDesk().findCollection(name.toStdString());
+    platform_.helpDesk().setCollectionFolders({});
     QDir::setCurrent(before);
     QVERIFY(fromHere.isEmpty());
 }
@@ -252,7 +250,7 @@ void HelpTest::missingOrDamagedCollectionSaysSo()
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(contents);
     }
-    HelpDesk::instance().setCollectionFolders({folder.path()});
+    platform_.helpDesk().setCollectionFolders({folder.path()});
 
     for (QAction* item : {window_->Index, window_->Key_Search, window_->About_Help}) {
         item->trigger();
@@ -262,7 +260,7 @@ void HelpTest::missingOrDamagedCollectionSaysSo()
         const QString shown = help->browser()->toPlainText();
         QVERIFY2(shown.contains("Tumblet.hlp") && shown.contains("見つからないか、壊れています"), qPrintable(shown));
     }
-    HelpDesk::instance().setCollectionFolders({});
+    platform_.helpDesk().setCollectionFolders({});
 }
 
 QTEST_MAIN(HelpTest)

@@ -73,7 +73,7 @@ void RandomPlayer::startRun()
     dealsTakenOver_.clear();
     ended_ = false;
     atEnd_.reset();
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(platform_);
     window_->show();
     platform_.onPump = [this](int pump) { actDuringPump(pump); };
     platform_.onEnd = [this] {

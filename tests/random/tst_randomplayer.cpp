@@ -3,7 +3,6 @@
 //   TUMBLET_PLAYER_ACTIONS  actions for each seed (default 10000)
 // A failure prints its seed; TUMBLET_PLAYER_SEEDS=<seed> plays the same run again.
 #include "Fonts.h"
-#include "Platform.h"
 #include "RandomPlayer.h"
 #include "TestPlatform.h"
 
@@ -38,7 +37,6 @@ void RandomPlayerTest::initTestCase()
 {
     testLibHandler = qInstallMessageHandler(dropPlatformChatter);
     Fonts::installApplicationDefault();
-    setPlatform(&platform_);
 }
 
 void RandomPlayerTest::noOrderOfActionsBreaksTheGame_data()

@@ -10,12 +10,12 @@ void TestPlatform::pumpEvents()
         onPump(pumps);
 }
 
-uint32_t TestPlatform::winHelp(QWidget* owner, const std::string& helpFile, uint32_t command, uintptr_t data)
+uint32_t TestPlatform::WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData)
 {
     const std::string keyword =
-        command == HELP_PARTIALKEY && data ? std::string(reinterpret_cast<const char*>(data)) : std::string();
-    helpCalls.push_back({helpFile, command, keyword});
-    return openRealHelp ? QtPlatform::winHelp(owner, helpFile, command, data) : 1;
+        uCommand == HELP_PARTIALKEY && dwData ? std::string(reinterpret_cast<const char*>(dwData)) : std::string();
+    helpCalls.push_back({lpszHelp ? lpszHelp : "", uCommand, dwData, keyword});
+    return openRealHelp ? QtPlatform::WinHelpA(hWndMain, lpszHelp, uCommand, dwData) : 1;
 }
 
 void TestPlatform::reset(uint32_t seed)

@@ -9,15 +9,17 @@
 // down, and an end of the program that is only recorded, so a test can check what follows.
 class TestPlatform : public QtPlatform {
 public:
+    // A help call as it was made: the data word itself, and the keyword it pointed at.
     struct HelpCall {
         std::string file;
         uint32_t command;
+        uintptr_t data;
         std::string keyword;
     };
 
     RandomSource& random() override { return random_; }
     void pumpEvents() override;
-    uint32_t winHelp(QWidget* owner, const std::string& helpFile, uint32_t command, uintptr_t data) override;
+    uint32_t WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData) override;
     void endProgram() override
     {
         ended = true;

@@ -6,7 +6,6 @@
 #include "GameState.h"
 #include "HistoryStrip.h"
 #include "ModalDriver.h"
-#include "Platform.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
 #include "WindowProbe.h"
@@ -91,14 +90,13 @@ private:
 void CommandsTest::initTestCase()
 {
     Fonts::installApplicationDefault();
-    setPlatform(&platform_);
 }
 
 void CommandsTest::init()
 {
     resetState();
     platform_.reset(uint32_t(QTest::currentDataTag() ? qHash(QString(QTest::currentDataTag())) : 7));
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(platform_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -454,6 +452,10 @@ void CommandsTest::helpItemsCallTheHelpEngine()
         QCOMPARE(platform_.helpCalls[i].command, commands[i]);
         QCOMPARE(platform_.helpCalls[i].keyword, std::string());
     }
+    // Contents and help on help send 0; the keyword search sends the address of an empty string.
+    QCOMPARE(platform_.helpCalls[0].data, uintptr_t(0));
+    QVERIFY2(platform_.helpCalls[1].data != 0, "the keyword search must send the address of an empty keyword");
+    QCOMPARE(platform_.helpCalls[2].data, uintptr_t(0));
 }
 
 void CommandsTest::midDeal_data()

@@ -6,7 +6,6 @@
 #include "PictureBox.h"
 #include "PieceImage.h"
 #include "PiecePictures.h"
-#include "Platform.h"
 #include "ShapeControl.h"
 #include "TestPlatform.h"
 #include "Twips.h"
@@ -53,7 +52,6 @@ private:
 void MainWindowTest::initTestCase()
 {
     Fonts::installApplicationDefault();
-    setPlatform(&platform_);
     QCOMPARE(Twips::perPixelX(), 15);
 }
 
@@ -61,7 +59,7 @@ void MainWindowTest::init()
 {
     resetState();
     platform_.reset(1);
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(platform_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

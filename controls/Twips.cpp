@@ -85,5 +85,8 @@ void Twips::placeSizedToContents(QWidget* widget, int left, int top)
 
 QRect Twips::of(const QWidget* widget)
 {
-    return widget->property(TwipsProperty).toRect();
+    const QVariant twips = widget->property(TwipsProperty);
+    // Reading a widget that was never placed is a layout step out of order.
+    Q_ASSERT_X(twips.isValid(), "Twips::of", qPrintable(widget->objectName() + " has not been placed"));
+    return twips.toRect();
 }

@@ -21,5 +21,6 @@ public:
     static void resize(QWidget* widget, int width, int height);
     // A widget that sizes itself to its contents (a label to its text), placed by its corner.
     static void placeSizedToContents(QWidget* widget, int left, int top);
+    // What was set; only for a widget placed before.
     static QRect of(const QWidget* widget);
 };

@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "GameCore.h"
 
 #include "GameState.h"
 #include "RandomSource.h"
@@ -18,12 +18,12 @@ const char* const CountTail = "回です。";
 const char* const GiveUpQuestion = "ギブアップしますか？";
 } // namespace
 
-Game::Game(GameDisplay& display, RandomSource& random)
+GameCore::GameCore(GameDisplay& display, RandomSource& random)
     : display_(display), random_(random)
 {
 }
 
-void Game::flip(int cell)
+void GameCore::flip(int cell)
 {
     int16_t& value = state().Board[cell];
     if (value == CellPlus) {
@@ -35,17 +35,17 @@ void Game::flip(int cell)
     }
 }
 
-void Game::plusMove(int cell)
+void GameCore::plusMove(int cell)
 {
     move(cell, Piece::Plus);
 }
 
-void Game::diagMove(int cell)
+void GameCore::diagMove(int cell)
 {
     move(cell, Piece::Diag);
 }
 
-void Game::moveOn(int cell)
+void GameCore::moveOn(int cell)
 {
     const int16_t value = state().Board[cell];
     if (value == CellPlus)
@@ -54,7 +54,7 @@ void Game::moveOn(int cell)
         diagMove(cell);
 }
 
-void Game::move(int cell, Piece piece)
+void GameCore::move(int cell, Piece piece)
 {
     GameState& g = state();
     if (g.Mode == ModeIdle)
@@ -75,7 +75,7 @@ void Game::move(int cell, Piece piece)
         announceCompletion(piece);
 }
 
-void Game::flipPlusNeighbours(int c, int r)
+void GameCore::flipPlusNeighbours(int c, int r)
 {
     const GameState& g = state();
     if (c != 0)
@@ -88,7 +88,7 @@ void Game::flipPlusNeighbours(int c, int r)
         flip(c + g.SizeY * (r + 1));
 }
 
-void Game::flipDiagNeighbours(int c, int r)
+void GameCore::flipDiagNeighbours(int c, int r)
 {
     const GameState& g = state();
     if (c != 0 && r != 0)
@@ -101,7 +101,7 @@ void Game::flipDiagNeighbours(int c, int r)
         flip((r + 1) * g.SizeY + c + 1);
 }
 
-void Game::announceCompletion(Piece piece)
+void GameCore::announceCompletion(Piece piece)
 {
     GameState& g = state();
     display_.messageBox(GameTitle, completionText(piece == Piece::Plus, g.Count), GameDisplay::StyleOk);
@@ -110,7 +110,7 @@ void Game::announceCompletion(Piece piece)
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
 }
 
-void Game::Setpattern()
+void GameCore::Setpattern()
 {
     GameState& g = state();
     if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
@@ -123,7 +123,7 @@ void Game::Setpattern()
     }
 }
 
-void Game::deal()
+void GameCore::deal()
 {
     GameState& g = state();
     display_.enableMenuItem(GameDisplay::MenuItem::RePlay, true);
@@ -142,12 +142,12 @@ void Game::deal()
 // Window events run in the middle of a deal. When one of them ends the program, or takes the
 // game over (another deal or a replay, the settings, giving up), this deal has nothing left
 // to do: going on would deal into a game that is no longer its own.
-bool Game::letEventsRun()
+bool GameCore::letEventsRun()
 {
     return display_.pumpEvents() && state().Mode == ModeAuto;
 }
 
-bool Game::dealPass(int& previous)
+bool GameCore::dealPass(int& previous)
 {
     GameState& g = state();
     const int moves = 2 * g.SizeX;
@@ -163,7 +163,7 @@ bool Game::dealPass(int& previous)
     return true;
 }
 
-bool Game::drawCell(int previous, int& cell)
+bool GameCore::drawCell(int previous, int& cell)
 {
     do {
         if (!letEventsRun())
@@ -173,7 +173,7 @@ bool Game::drawCell(int previous, int& cell)
     return true;
 }
 
-int Game::cellFromFraction(double fraction) const
+int GameCore::cellFromFraction(double fraction) const
 {
     const GameState& g = state();
     const int cells = g.SizeX * g.SizeY;
@@ -182,7 +182,7 @@ int Game::cellFromFraction(double fraction) const
     return cell < 0 ? 0 : (cell >= cells ? cells - 1 : cell);
 }
 
-void Game::replay()
+void GameCore::replay()
 {
     GameState& g = state();
     display_.clearStrip();
@@ -196,7 +196,7 @@ void Game::replay()
     finishDeal();
 }
 
-void Game::finishDeal()
+void GameCore::finishDeal()
 {
     GameState& g = state();
     g.Count = 0;
@@ -206,14 +206,14 @@ void Game::finishDeal()
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, true);
 }
 
-void Game::forgetRecordedDeal()
+void GameCore::forgetRecordedDeal()
 {
     // The recorded cells may belong to another board size now; Replay must not reach them.
     std::fill(std::begin(state().Hist), std::end(state().Hist), int16_t{0});
     display_.enableMenuItem(GameDisplay::MenuItem::RePlay, false);
 }
 
-void Game::giveUp()
+void GameCore::giveUp()
 {
     if (display_.messageBox(GameTitle, GiveUpQuestion, GameDisplay::StyleYesNoExclamation) != GameDisplay::AnswerYes)
         return;
@@ -222,22 +222,22 @@ void Game::giveUp()
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
 }
 
-std::string Game::counterText(int count)
+std::string GameCore::counterText(int count)
 {
     return " " + std::to_string(count) + " ";
 }
 
-std::string Game::withSignPosition(int number)
+std::string GameCore::withSignPosition(int number)
 {
     return (number < 0 ? "" : " ") + std::to_string(number);
 }
 
-std::string Game::numberItem(int number)
+std::string GameCore::numberItem(int number)
 {
     return withSignPosition(number) + " ";
 }
 
-std::string Game::completionText(bool plusMove, int count)
+std::string GameCore::completionText(bool plusMove, int count)
 {
     return std::string(CompletionHeadline) + "\r\n" + (plusMove ? PlusCountWords : DiagCountWords)
         + withSignPosition(count) + CountTail;

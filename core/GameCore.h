@@ -6,13 +6,12 @@
 
 class RandomSource;
 
-// The game's routines: moves, laying the target, dealing and replaying, giving up.
-// It reads and writes the one GameState and shows everything through a GameDisplay.
-class Game {
+// The game: moves, laying the target, dealing and replaying, giving up. It reads and writes
+// the one GameState and shows everything through a GameDisplay.
+class GameCore {
 public:
-    Game(GameDisplay& display, RandomSource& random);
+    GameCore(GameDisplay& display, RandomSource& random);
 
-    void flip(int cell);
     void plusMove(int cell);
     void diagMove(int cell);
     // The move that matches the piece the cell holds.
@@ -26,13 +25,16 @@ public:
     void forgetRecordedDeal();
 
     static std::string counterText(int count);
-    static std::string numberItem(int number);
     static std::string completionText(bool plusMove, int count);
-    // A number as printed with a sign position: " 12", "-3".
-    static std::string withSignPosition(int number);
 
 private:
     enum class Piece { Plus, Diag };
+
+    // A number as printed with a sign position: " 12", "-3".
+    static std::string withSignPosition(int number);
+    // A number item on the history strip: the number with its sign position and a blank.
+    static std::string numberItem(int number);
+    void flip(int cell);
 
     void move(int cell, Piece piece);
     void flipPlusNeighbours(int column, int row);
