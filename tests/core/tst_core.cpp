@@ -6,10 +6,13 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <set>
 
 using Cells = std::vector<int>;
 Q_DECLARE_METATYPE(Cells)
+using Takeover = std::function<void(GameCore&)>;
+Q_DECLARE_METATYPE(Takeover)
 
 namespace {
 void startBoard(int size, int pattern, int16_t mode)
@@ -297,14 +300,15 @@ void CoreTest::targetsAreLaidAndRecognised()
     game.Setpattern();
 
     Cells cellsInOrder(size * size);
+    std::vector<int16_t> values(size * size);
     for (int i = 0; i < size * size; ++i) {
         cellsInOrder[i] = i;
         const bool diagonal = std::find(diagonals.begin(), diagonals.end(), i) != diagonals.end();
-        const int16_t expected = diagonal ? CellDiag : CellPlus;
-        QCOMPARE(state().Board[i], expected);
-        QCOMPARE(display.boardValues[i], expected);
-        QCOMPARE(display.targetValues[i], expected);
+        values[i] = diagonal ? CellDiag : CellPlus;
     }
+    QCOMPARE(boardOf(size), values);
+    QCOMPARE(display.boardValues, values);
+    QCOMPARE(display.targetValues, values);
     QCOMPARE(display.boardCells, cellsInOrder);
     QCOMPARE(display.targetCells, cellsInOrder);
     QCOMPARE(Checkpattern(), int16_t(0));
@@ -459,16 +463,25 @@ void CoreTest::dealStopsWhenTheProgramEnds()
 
 void CoreTest::dealStopsWhenTheGameIsTakenOver_data()
 {
-    QTest::addColumn<QString>("takeover");
-    QTest::newRow("another deal") << "deal";
-    QTest::newRow("replay") << "replay";
-    QTest::newRow("give up") << "giveup";
-    QTest::newRow("settings re-laid the board") << "settings";
+    // What takes the game over at the deal's third pump, and the mode it leaves the game in.
+    QTest::addColumn<Takeover>("takeover");
+    QTest::addColumn<int>("modeAfter");
+    QTest::addColumn<bool>("histIsTheNewDeal");
+    QTest::newRow("another deal") << Takeover([](GameCore& game) { game.deal(); }) << int(ModePlay) << true;
+    QTest::newRow("replay") << Takeover([](GameCore& game) { game.replay(); }) << int(ModePlay) << true;
+    QTest::newRow("give up") << Takeover([](GameCore& game) { game.giveUp(); }) << int(ModeIdle) << false;
+    QTest::newRow("settings re-laid the board") << Takeover([](GameCore& game) {
+        state().SizeX = state().SizeY = 5;
+        game.Setpattern();
+        state().Mode = ModeIdle;
+    }) << int(ModeIdle) << false;
 }
 
 void CoreTest::dealStopsWhenTheGameIsTakenOver()
 {
-    QFETCH(QString, takeover);
+    QFETCH(Takeover, takeover);
+    QFETCH(int, modeAfter);
+    QFETCH(bool, histIsTheNewDeal);
 
     startBoard(3, 0, ModeIdle);
     RecordingDisplay display;
@@ -484,17 +497,7 @@ void CoreTest::dealStopsWhenTheGameIsTakenOver()
     display.duringPump = [&] {
         if (display.pumps == 3 && !done) {
             done = true;
-            if (takeover == "deal")
-                game.deal();
-            else if (takeover == "replay")
-                game.replay();
-            else if (takeover == "giveup")
-                game.giveUp();
-            else {
-                state().SizeX = state().SizeY = 5;
-                game.Setpattern();
-                state().Mode = ModeIdle;
-            }
+            takeover(game);
             innerStrip = numbersOn(display.stripItems);
         }
         return true;
@@ -505,11 +508,10 @@ void CoreTest::dealStopsWhenTheGameIsTakenOver()
     QVERIFY(done);
     // Nothing more was drawn or printed once the game was no longer this deal's.
     QCOMPARE(numbersOn(display.stripItems), innerStrip);
-    if (takeover == "deal" || takeover == "replay") {
-        QCOMPARE(state().Mode, ModePlay);
+    QCOMPARE(state().Mode, int16_t(modeAfter));
+    if (histIsTheNewDeal) {
+        QVERIFY(innerStrip.size() >= 6);
         QCOMPARE(histOf(3), Cells(innerStrip.end() - 6, innerStrip.end()));
-    } else {
-        QCOMPARE(state().Mode, ModeIdle);
     }
 }
 
@@ -572,9 +574,11 @@ void CoreTest::giveUp()
     game.plusMove(4);
     const std::vector<int16_t> board = boardOf(3);
     display.answer = answer;
+    display.boxes.clear();
 
     game.giveUp();
 
+    QCOMPARE(display.boxes.size(), size_t(1));
     QCOMPARE(display.boxes.back().text, std::string("ギブアップしますか？"));
     QCOMPARE(display.boxes.back().style, 52);
     QCOMPARE(state().Mode, gaveUp ? ModeIdle : ModePlay);

@@ -222,16 +222,25 @@ void HelpTest::helpFileNameResolvesOnlyInTheProgramsFolders()
     if (found)
         QCOMPARE(QFileInfo(collection).absolutePath(), QFileInfo(QCoreApplication::applicationDirPath() + "/help").absoluteFilePath());
 
-    // A collection in the current folder is never taken.
+    // A collection in the current folder is never taken: not with the default folders, where
+    // the one beside the program must win, and not when no folder has one.
     QTemporaryDir elsewhere, here;
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/help/tumblet.qhc", here.filePath("tumblet.qhc")));
+    const QString real = QCoreApplication::applicationDirPath() + "/help/tumblet.qhc";
+    for (const char* planted : {"tumblet.qhc", "help/tumblet.qhc", "share/tumblet/help/tumblet.qhc"}) {
+        QVERIFY(QDir(here.path()).mkpath(QFileInfo(planted).path()));
+        QVERIFY(QFile::copy(real, here.filePath(planted)));
+    }
     const QString before = QDir::currentPath();
     QDir::setCurrent(here.path());
-    platform_.helpDesk().setCollectionFolders({elsewhere.path()});
-    const QString fromHere = platform_.helpDesk().findCollection(name.toStdString());
-    platform_.helpDesk().setCollectionFolders({});
+    HelpDesk& desk = platform_.helpDesk();
+    desk.setCollectionFolders({});
+    const QString byDefault = desk.findCollection(name.toStdString());
+    desk.setCollectionFolders({elsewhere.path()});
+    const QString fromNowhere = desk.findCollection(name.toStdString());
+    desk.setCollectionFolders({});
     QDir::setCurrent(before);
-    QVERIFY(fromHere.isEmpty());
+    QCOMPARE(byDefault, found ? QFileInfo(real).absoluteFilePath() : QString());
+    QVERIFY2(fromNowhere.isEmpty(), qPrintable(fromNowhere));
 }
 
 void HelpTest::missingOrDamagedCollectionSaysSo_data()

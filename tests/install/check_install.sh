@@ -24,9 +24,16 @@ for size in 32 48 64 128 256; do
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size is not a ${size}x${size} PNG"
 done
 
+# Collections planted in the folder the program is started from must never be taken.
+here=$work/here
+for planted in tumblet.qhc help/tumblet.qhc share/tumblet/help/tumblet.qhc; do
+  mkdir -p "$(dirname "$here/$planted")"
+  cp "$prefix/share/tumblet/help/tumblet.qhc" "$here/$planted"
+done
 probe() {
   cp "$build/bin/tumblet-install-probe" "$1/bin/"
-  (cd "$work" && "$1/bin/tumblet-install-probe") || fail "help not found from $1"
+  found=$(cd "$here" && "$1/bin/tumblet-install-probe") || fail "help not found from $1: $found"
+  [[ $found == "help: $1/share/tumblet/help/tumblet.qhc opens" ]] || fail "help taken from the wrong place: $found"
   rm "$1/bin/tumblet-install-probe"
 }
 probe "$prefix"

@@ -91,6 +91,8 @@ bool RandomPlayer::play(long actions)
     while (actions_ < actions && failure_.isEmpty()) {
         act();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!platform_.runaway.isEmpty())
+            fail(platform_.runaway);
         if (!failure_.isEmpty())
             break;
         if (ended_) {

@@ -4,25 +4,27 @@
 
 #include <QAbstractButton>
 
-void BoxAnswerer::answerNext(QMessageBox::StandardButton button, Seen* seen)
+std::shared_ptr<const BoxAnswerer::Seen> BoxAnswerer::answerNext(ModalDriver& driver,
+                                                                 QMessageBox::StandardButton button)
 {
-    ModalDriver::onNextModal([button, seen](QWidget* modal) {
+    auto seen = std::make_shared<Seen>();
+    driver.onNextModal("a message box", [button, seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
-            qWarning("expected a message box, found %s", qPrintable(modal->objectName()));
+            // The driver closes it; the test sees what came instead.
+            seen->otherWindow = modal->metaObject()->className();
             return;
         }
-        if (seen) {
-            seen->shown = true;
-            seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->icon = box->icon();
-            seen->buttons = box->standardButtons();
-        }
+        seen->shown = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = box->standardButtons();
         QAbstractButton* pressed = button == QMessageBox::NoButton ? nullptr : box->button(button);
         if (pressed)
             pressed->click();
         else
             box->close();
     });
+    return seen;
 }

@@ -1,10 +1,23 @@
 #include "TestPlatform.h"
 
+#include "GameState.h"
 #include "WinHelp.h"
+
+namespace {
+// A deal makes 2N moves a pass and ends a pass on the target only by rare chance, so this many
+// pumps in a row while dealing means a deal that cannot end.
+constexpr int RunawayPumps = 20000;
+} // namespace
 
 void TestPlatform::pumpEvents()
 {
     ++pumps;
+    pumpsWhileDealing = state().Mode == ModeAuto ? pumpsWhileDealing + 1 : 0;
+    if (pumpsWhileDealing > RunawayPumps && !ended) {
+        runaway = QString("a deal let events run %1 times in a row and never ended").arg(RunawayPumps);
+        endProgram();
+        return;
+    }
     QtPlatform::pumpEvents();
     if (onPump)
         onPump(pumps);
@@ -24,6 +37,8 @@ void TestPlatform::reset(uint32_t seed)
     ended = false;
     endings = 0;
     pumps = 0;
+    pumpsWhileDealing = 0;
+    runaway.clear();
     onPump = nullptr;
     onEnd = nullptr;
     helpCalls.clear();

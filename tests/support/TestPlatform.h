@@ -2,6 +2,7 @@
 #include "QtPlatform.h"
 #include "ScriptedRandom.h"
 
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     bool ended = false;
     int endings = 0;
     int pumps = 0;
+    // Set, and the program ended, when a deal keeps pumping and never ends.
+    QString runaway;
+    int pumpsWhileDealing = 0;
     // Runs inside the pump with its running number, as events that arrive then would.
     std::function<void(int)> onPump;
     std::function<void()> onEnd;

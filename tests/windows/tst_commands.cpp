@@ -5,6 +5,7 @@
 #include "Form3.h"
 #include "GameState.h"
 #include "HistoryStrip.h"
+#include "PieceImage.h"
 #include "ModalDriver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <array>
 #include <memory>
 
 namespace {
@@ -44,11 +46,16 @@ struct MenuStates {
     bool operator==(const MenuStates&) const = default;
 };
 
+using MidDealAct = std::function<void(Form1&, ModalDriver&)>;
+
 char* toString(const MenuStates& m)
 {
     return qstrdup(QString("RePlay %1, GiveUp %2, SetA %3").arg(m.replay).arg(m.giveUp).arg(m.settings).toUtf8());
 }
 } // namespace
+
+Q_DECLARE_METATYPE(MenuStates)
+Q_DECLARE_METATYPE(MidDealAct)
 
 class CommandsTest : public QObject {
     Q_OBJECT
@@ -84,6 +91,7 @@ private:
     void leftPressOn(QWidget* label, Qt::KeyboardModifiers modifiers, Qt::MouseButton button = Qt::LeftButton);
 
     TestPlatform platform_;
+    ModalDriver modals_;
     std::unique_ptr<Form1> window_;
 };
 
@@ -103,8 +111,11 @@ void CommandsTest::init()
 
 void CommandsTest::cleanup()
 {
+    const QString missing = modals_.cancelAll();
     window_.reset();
     QTest::qWait(1);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY2(platform_.runaway.isEmpty(), qPrintable(platform_.runaway));
 }
 
 MenuStates CommandsTest::menus() const
@@ -153,16 +164,23 @@ void CommandsTest::enablingThroughAWholeGame()
     w.Start->trigger();
     QCOMPARE(menus(), (MenuStates{true, true, false}));
     QCOMPARE(state().Mode, ModePlay);
+    const std::vector<int16_t> dealt = board();
 
     const std::vector<int> moves = stripNumbers();
-    BoxAnswerer::Seen seen;
-    BoxAnswerer::answerNext(QMessageBox::Ok, &seen);
-    for (auto it = moves.rbegin(); it != moves.rend() && !seen.shown; ++it)
+    const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Ok);
+    for (auto it = moves.rbegin(); it != moves.rend() && !seen->shown; ++it)
         WindowProbe::clickCell(w, *it);
-    QVERIFY(seen.shown);
+    QVERIFY(seen->shown);
     QCOMPARE(menus(), (MenuStates{true, false, true}));
 
-    ModalDriver::onNextModal([](QWidget* dialog) { static_cast<Form3*>(dialog)->Command1->click(); });
+    // A finished game can be dealt again as it was.
+    w.RePlay->trigger();
+    QCOMPARE(board(), dealt);
+    QCOMPARE(menus(), (MenuStates{true, true, false}));
+    BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
+    w.GiveUp->trigger();
+
+    modals_.onNextModal("the settings dialog", [](QWidget* dialog) { static_cast<Form3*>(dialog)->Command1->click(); });
     w.SetA->trigger();
     QCOMPARE(menus(), (MenuStates{false, false, true}));
 }
@@ -177,23 +195,22 @@ void CommandsTest::solvingFromTheStripEndsWithTheCompletionMessage()
     const std::vector<int> moves = stripNumbers();
     QVERIFY(moves.size() >= 6);
 
-    BoxAnswerer::Seen seen;
-    BoxAnswerer::answerNext(QMessageBox::Ok, &seen);
+    const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Ok);
     int clicks = 0;
     bool lastWasPlus = false;
-    for (auto it = moves.rbegin(); it != moves.rend() && !seen.shown; ++it) {
+    for (auto it = moves.rbegin(); it != moves.rend() && !seen->shown; ++it) {
         lastWasPlus = state().Board[*it] == CellPlus;
         WindowProbe::clickCell(w, *it);
         ++clicks;
         QCOMPARE(WindowProbe::viewsProblem(w), QString());
     }
-    QVERIFY(seen.shown);
+    QVERIFY(seen->shown);
     const QString expected = QString("おめでどう\u3000完成です！！\r\n%1 %2回です。")
                                  .arg(lastWasPlus ? "反転回数は" : "回数は").arg(clicks);
-    QCOMPARE(seen.text, expected);
-    QCOMPARE(seen.title, QString("Tumblet"));
-    QCOMPARE(seen.icon, QMessageBox::NoIcon);
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen->text, expected);
+    QCOMPARE(seen->title, QString("Tumblet"));
+    QCOMPARE(seen->icon, QMessageBox::NoIcon);
+    QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(state().Mode, ModeIdle);
     QVERIFY(w.SetA->isEnabled());
     QCOMPARE(w.Label2->text(), QString(" %1 ").arg(clicks));
@@ -245,14 +262,13 @@ void CommandsTest::giveUp()
     WindowProbe::clickCell(w, 0);
     const std::vector<int16_t> before = board();
 
-    BoxAnswerer::Seen seen;
-    BoxAnswerer::answerNext(QMessageBox::StandardButton(button), &seen);
+    const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::StandardButton(button));
     w.GiveUp->trigger();
 
-    QCOMPARE(seen.text, QString("ギブアップしますか？"));
-    QCOMPARE(seen.title, QString("Tumblet"));
-    QCOMPARE(seen.icon, QMessageBox::Warning);
-    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen->text, QString("ギブアップしますか？"));
+    QCOMPARE(seen->title, QString("Tumblet"));
+    QCOMPARE(seen->icon, QMessageBox::Warning);
+    QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(state().Mode, gaveUp ? ModeIdle : ModePlay);
     QCOMPARE(menus(), (MenuStates{true, !gaveUp, gaveUp}));
     QCOMPARE(board(), before);
@@ -271,14 +287,13 @@ void CommandsTest::exitCancelledLeavesEverythingAsItWas()
     const std::vector<int16_t> before = board();
     const MenuStates menusBefore = menus();
 
-    BoxAnswerer::Seen seen;
-    BoxAnswerer::answerNext(QMessageBox::Cancel, &seen);
+    const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Cancel);
     w.Fin->trigger();
 
-    QCOMPARE(seen.text, QString("Tumbletを終了します。"));
-    QCOMPARE(seen.title, QString("Tumblet"));
-    QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(seen->text, QString("Tumbletを終了します。"));
+    QCOMPARE(seen->title, QString("Tumblet"));
+    QCOMPARE(seen->icon, QMessageBox::Information);
+    QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QVERIFY(!platform_.ended);
     QCOMPARE(board(), before);
     QCOMPARE(menus(), menusBefore);
@@ -289,7 +304,7 @@ void CommandsTest::exitCancelledLeavesEverythingAsItWas()
 
 void CommandsTest::exitConfirmedEndsTheProgram()
 {
-    BoxAnswerer::answerNext(QMessageBox::Ok);
+    BoxAnswerer::answerNext(modals_, QMessageBox::Ok);
     window_->Fin->trigger();
     QVERIFY(platform_.ended);
 }
@@ -311,43 +326,76 @@ void CommandsTest::settingsShowAndApplyEachChoice()
     state().Pattern = 2;
     w.Init();
     w.Start->trigger();
-    BoxAnswerer::answerNext(QMessageBox::Yes);
+    BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
     w.GiveUp->trigger();
     QVERIFY(w.RePlay->isEnabled());
 
-    bool checked = false;
-    ModalDriver::onNextModal([&](QWidget* modal) {
+    // What the player sees at each step, written down inside the dialog and checked after it.
+    struct Seen {
+        bool isSettings = false, toolWindow = false;
+        QSize size;
+        QString heading;
+        std::array<bool, 3> sizes{};
+        std::array<bool, 5> patterns{};
+        int16_t modeAtOpen = -2, checkAtOpen = -2;
+        int16_t sizeAfterFive = 0;
+        int widthAtFive = 0;
+        QString viewsAtFive;
+        int16_t patternAfterFour = -1;
+        std::vector<PieceImage*> boardFront, targetFront;
+        bool pattern3StillChecked = true;
+    } seen;
+    const int plusSign[] = {1, 3, 4, 5, 7};
+    modals_.onNextModal("the settings dialog", [&](QWidget* modal) {
         auto* dialog = qobject_cast<Form3*>(modal);
-        QVERIFY(dialog);
-        QVERIFY(dialog->windowFlags().testFlag(Qt::Tool));
-        QCOMPARE(dialog->size(), QSize(204, 140));
-        QCOMPARE(dialog->Label1->text(), QString("ゲームの設定"));
-        QVERIFY(dialog->Option1[1]->isChecked());
-        QVERIFY(!dialog->Option1[0]->isChecked() && !dialog->Option1[2]->isChecked());
-        QVERIFY(dialog->Option2[2]->isChecked());
-        // Load laid the board on the target, idle.
-        QCOMPARE(state().Mode, ModeIdle);
-        QCOMPARE(Checkpattern(), int16_t(0));
+        if (!(seen.isSettings = dialog != nullptr))
+            return;
+        seen.toolWindow = dialog->windowFlags().testFlag(Qt::Tool);
+        seen.size = dialog->size();
+        seen.heading = dialog->Label1->text();
+        for (int k = 0; k < 3; ++k)
+            seen.sizes[k] = dialog->Option1[k]->isChecked();
+        for (int k = 0; k < 5; ++k)
+            seen.patterns[k] = dialog->Option2[k]->isChecked();
+        seen.modeAtOpen = state().Mode;
+        seen.checkAtOpen = Checkpattern();
 
         QTest::mouseClick(dialog->Option1[2], Qt::LeftButton);
-        QCOMPARE(state().SizeX, int16_t(5));
-        QCOMPARE(w.width(), 456);
-        QCOMPARE(WindowProbe::viewsProblem(w), QString());
+        seen.sizeAfterFive = state().SizeX;
+        seen.widthAtFive = w.width();
+        seen.viewsAtFive = WindowProbe::viewsProblem(w);
 
         QTest::mouseClick(dialog->Option1[0], Qt::LeftButton);
         QTest::mouseClick(dialog->Option2[3], Qt::LeftButton);
-        QCOMPARE(state().Pattern, int16_t(3));
-        for (int cell : {1, 3, 4, 5, 7}) {
-            QCOMPARE(WindowProbe::pictureAt(w, true, cell), w.Image2[cell]);
-            QCOMPARE(WindowProbe::pictureAt(w, false, cell), w.Image5[cell]);
+        seen.patternAfterFour = state().Pattern;
+        for (int cell : plusSign) {
+            seen.boardFront.push_back(WindowProbe::pictureAt(w, true, cell));
+            seen.targetFront.push_back(WindowProbe::pictureAt(w, false, cell));
         }
-        QVERIFY(!dialog->Option2[2]->isChecked());
-        checked = true;
+        seen.pattern3StillChecked = dialog->Option2[2]->isChecked();
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     });
     w.SetA->trigger();
 
-    QVERIFY(checked);
+    QVERIFY2(seen.isSettings, "the settings dialog did not open");
+    QVERIFY(seen.toolWindow);
+    QCOMPARE(seen.size, QSize(204, 140));
+    QCOMPARE(seen.heading, QString("ゲームの設定"));
+    QCOMPARE(seen.sizes, (std::array<bool, 3>{false, true, false}));
+    QCOMPARE(seen.patterns, (std::array<bool, 5>{false, false, true, false, false}));
+    // Load laid the board on the target, idle.
+    QCOMPARE(seen.modeAtOpen, ModeIdle);
+    QCOMPARE(seen.checkAtOpen, int16_t(0));
+    QCOMPARE(seen.sizeAfterFive, int16_t(5));
+    QCOMPARE(seen.widthAtFive, 456);
+    QCOMPARE(seen.viewsAtFive, QString());
+    QCOMPARE(seen.patternAfterFour, int16_t(3));
+    for (size_t k = 0; k < std::size(plusSign); ++k) {
+        QCOMPARE(seen.boardFront.at(k), w.Image2[plusSign[k]]);
+        QCOMPARE(seen.targetFront.at(k), w.Image5[plusSign[k]]);
+    }
+    QVERIFY(!seen.pattern3StillChecked);
+
     QVERIFY(w.findChildren<Form3*>().isEmpty());
     QCOMPARE(state().SizeX, int16_t(3));
     QCOMPARE(state().Pattern, int16_t(3));
@@ -360,9 +408,9 @@ void CommandsTest::settingsCloseBoxAlsoCloses()
 {
     Form1& w = *window_;
     w.Start->trigger();
-    BoxAnswerer::answerNext(QMessageBox::Yes);
+    BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
     w.GiveUp->trigger();
-    ModalDriver::onNextModal([](QWidget* dialog) { dialog->close(); });
+    modals_.onNextModal("the settings dialog", [](QWidget* dialog) { dialog->close(); });
     w.SetA->trigger();
     QVERIFY(w.findChildren<Form3*>().isEmpty());
     QVERIFY(!w.RePlay->isEnabled());
@@ -460,95 +508,125 @@ void CommandsTest::helpItemsCallTheHelpEngine()
 
 void CommandsTest::midDeal_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::newRow("board click") << "click";
-    QTest::newRow("start again") << "start";
-    QTest::newRow("replay") << "replay";
-    QTest::newRow("settings") << "settings";
-    QTest::newRow("about box and its ok") << "about";
-    QTest::newRow("give up, yes") << "giveup-yes";
-    QTest::newRow("give up, no") << "giveup-no";
-    QTest::newRow("exit") << "exit";
-    QTest::newRow("close window") << "close";
+    // What the player does while the deal lets events run (at its third pump, and for the
+    // about box also at its fifth), and what the game must look like once the deal is over.
+    QTest::addColumn<bool>("gameInPlayFirst");
+    QTest::addColumn<MidDealAct>("atThirdPump");
+    QTest::addColumn<MidDealAct>("atFifthPump");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<MenuStates>("menusAfter");
+    QTest::addColumn<int>("sizeAfter");
+    QTest::addColumn<bool>("boardOnTarget");
+    QTest::addColumn<bool>("stripEndsWithTheDeal");
+    QTest::addColumn<bool>("replayRebuildsTheBoard");
+    QTest::addColumn<bool>("aboutBoxHidden");
+
+    const MidDealAct nothing;
+    const MenuStates inPlay{true, true, false};
+    const auto settingsTo4x4 = [](Form1& w, ModalDriver& modals) {
+        modals.onNextModal("the settings dialog", [](QWidget* d) {
+            QTest::mouseClick(static_cast<Form3*>(d)->Option1[1], Qt::LeftButton);
+            QTest::mouseClick(static_cast<Form3*>(d)->Command1, Qt::LeftButton);
+        });
+        w.SetA->trigger();
+    };
+    const auto giveUpAnswering = [](QMessageBox::StandardButton answer) {
+        return MidDealAct([answer](Form1& w, ModalDriver& modals) {
+            BoxAnswerer::answerNext(modals, answer);
+            w.GiveUp->trigger();
+        });
+    };
+    QTest::newRow("board click")
+        << false << MidDealAct([](Form1& w, ModalDriver&) { WindowProbe::clickCell(w, 4); }) << nothing << false
+        << int(ModePlay) << inPlay << 3 << false << false << false << false;
+    QTest::newRow("start again")
+        << false << MidDealAct([](Form1& w, ModalDriver&) { w.Start->trigger(); }) << nothing << false
+        << int(ModePlay) << inPlay << 3 << false << true << true << false;
+    QTest::newRow("replay")
+        << false << MidDealAct([](Form1& w, ModalDriver&) { w.RePlay->trigger(); }) << nothing << false
+        << int(ModePlay) << inPlay << 3 << false << true << true << false;
+    QTest::newRow("settings")
+        << false << MidDealAct(settingsTo4x4) << nothing << false
+        << int(ModeIdle) << MenuStates{false, false, true} << 4 << true << false << false << false;
+    // The box is closed mid-deal; the rest of the deal goes to a new, hidden one.
+    QTest::newRow("about box and its ok")
+        << false << MidDealAct([](Form1& w, ModalDriver&) { w.Info->trigger(); })
+        << MidDealAct([](Form1& w, ModalDriver&) { QTest::mouseClick(w.aboutBox()->Command1, Qt::LeftButton); })
+        << false << int(ModePlay) << inPlay << 3 << false << false << true << true;
+    QTest::newRow("give up, yes")
+        << true << giveUpAnswering(QMessageBox::Yes) << nothing << false
+        << int(ModeIdle) << MenuStates{true, false, true} << 3 << false << false << false << false;
+    QTest::newRow("give up, no")
+        << true << giveUpAnswering(QMessageBox::No) << nothing << false
+        << int(ModePlay) << inPlay << 3 << false << true << true << false;
+    QTest::newRow("exit")
+        << false << MidDealAct([](Form1& w, ModalDriver& modals) {
+               BoxAnswerer::answerNext(modals, QMessageBox::Ok);
+               w.Fin->trigger();
+           })
+        << nothing << true << 0 << MenuStates{} << 3 << false << false << false << false;
+    QTest::newRow("close window")
+        << false << MidDealAct([](Form1& w, ModalDriver&) { w.close(); }) << nothing << true
+        << 0 << MenuStates{} << 3 << false << false << false << false;
 }
 
 void CommandsTest::midDeal()
 {
-    QFETCH(QString, command);
+    QFETCH(bool, gameInPlayFirst);
+    QFETCH(MidDealAct, atThirdPump);
+    QFETCH(MidDealAct, atFifthPump);
+    QFETCH(bool, ends);
     Form1& w = *window_;
-    if (command.startsWith("giveup")) {
-        w.Start->trigger(); // a game in play, so Give up is offered during the next deal
+    if (gameInPlayFirst) {
+        w.Start->trigger(); // so Give up is offered during the next deal
         QVERIFY(w.GiveUp->isEnabled());
     }
     int printedBefore = -1;
     platform_.onPump = [&](int pump) {
         if (pump == 3) {
             printedBefore = int(stripNumbers().size());
-            if (command == "click")
-                WindowProbe::clickCell(w, 4);
-            else if (command == "start")
-                w.Start->trigger();
-            else if (command == "replay")
-                w.RePlay->trigger();
-            else if (command == "settings") {
-                ModalDriver::onNextModal([](QWidget* d) {
-                    QTest::mouseClick(static_cast<Form3*>(d)->Option1[1], Qt::LeftButton);
-                    QTest::mouseClick(static_cast<Form3*>(d)->Command1, Qt::LeftButton);
-                });
-                w.SetA->trigger();
-            } else if (command == "about")
-                w.Info->trigger();
-            else if (command.startsWith("giveup")) {
-                BoxAnswerer::answerNext(command.endsWith("yes") ? QMessageBox::Yes : QMessageBox::No);
-                w.GiveUp->trigger();
-            } else if (command == "exit") {
-                BoxAnswerer::answerNext(QMessageBox::Ok);
-                w.Fin->trigger();
-            } else if (command == "close")
-                w.close();
+            atThirdPump(w, modals_);
         }
-        if (pump == 5 && command == "about")
-            QTest::mouseClick(w.aboutBox()->Command1, Qt::LeftButton);
+        if (pump == 5 && atFifthPump)
+            atFifthPump(w, modals_);
     };
     platform_.pumps = 0;
     w.Start->trigger();
     platform_.onPump = nullptr;
     QVERIFY(printedBefore >= 0);
 
-    if (command == "exit" || command == "close") {
-        QVERIFY(platform_.ended);
+    QCOMPARE(platform_.ended, ends);
+    if (ends) {
         QCOMPARE(platform_.pumps, 3);
         QCOMPARE(int(stripNumbers().size()), printedBefore);
         return;
     }
-    QVERIFY(!platform_.ended);
+    QFETCH(int, mode);
+    QFETCH(MenuStates, menusAfter);
+    QFETCH(int, sizeAfter);
+    QFETCH(bool, boardOnTarget);
+    QFETCH(bool, stripEndsWithTheDeal);
+    QFETCH(bool, replayRebuildsTheBoard);
+    QFETCH(bool, aboutBoxHidden);
     QCOMPARE(WindowProbe::viewsProblem(w), QString());
-    if (command == "settings" || command == "giveup-yes") {
-        QCOMPARE(state().Mode, ModeIdle);
-        QVERIFY(w.SetA->isEnabled());
-        QVERIFY(!w.GiveUp->isEnabled());
-        QCOMPARE(state().SizeX, int16_t(command == "settings" ? 4 : 3));
-        if (command == "settings") {
-            QVERIFY(!w.RePlay->isEnabled());
-            QCOMPARE(Checkpattern(), int16_t(0));
-        }
-        return;
-    }
-    // The game is in play as the deal (or the command that took over) left it.
-    QCOMPARE(state().Mode, ModePlay);
-    QCOMPARE(state().Count, int16_t(0));
-    QCOMPARE(menus(), (MenuStates{true, true, false}));
+    QCOMPARE(state().Mode, int16_t(mode));
+    QCOMPARE(menus(), menusAfter);
+    QCOMPARE(state().SizeX, int16_t(sizeAfter));
+    if (mode == ModePlay)
+        QCOMPARE(state().Count, int16_t(0));
+    if (boardOnTarget)
+        QCOMPARE(Checkpattern(), int16_t(0));
     const std::vector<int> strip = stripNumbers();
-    if (command == "about") {
-        // The box was closed mid-deal; the rest of the deal went to a new, hidden one.
-        QVERIFY(w.aboutBox() && !w.aboutBox()->isVisible());
-        QVERIFY(!strip.empty());
-    } else if (command != "click") {
+    if (stripEndsWithTheDeal) {
         QVERIFY(strip.size() >= 6);
         QCOMPARE(std::vector<int>(strip.end() - 6, strip.end()), histOfLastPass());
     }
-    if (command != "click") {
-        // Replay rebuilds what the player was given.
+    if (aboutBoxHidden) {
+        QVERIFY(w.aboutBox() && !w.aboutBox()->isVisible());
+        QVERIFY(!strip.empty());
+    }
+    if (replayRebuildsTheBoard) {
         const std::vector<int16_t> given = board();
         w.RePlay->trigger();
         QCOMPARE(board(), given);
@@ -561,9 +639,9 @@ void CommandsTest::replayAfterSizeChangeStaysOnTheBoard()
     state().SizeX = state().SizeY = 5;
     w.Init();
     w.Start->trigger();
-    BoxAnswerer::answerNext(QMessageBox::Yes);
+    BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
     w.GiveUp->trigger();
-    ModalDriver::onNextModal([](QWidget* d) {
+    modals_.onNextModal("the settings dialog", [](QWidget* d) {
         QTest::mouseClick(static_cast<Form3*>(d)->Option1[0], Qt::LeftButton);
         QTest::mouseClick(static_cast<Form3*>(d)->Command1, Qt::LeftButton);
     });

@@ -67,6 +67,7 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     window_.reset();
+    QVERIFY2(platform_.runaway.isEmpty(), qPrintable(platform_.runaway));
 }
 
 void MainWindowTest::relayOut(int size, int pattern)
@@ -170,6 +171,23 @@ void MainWindowTest::legendDoesNotDependOnTheBoard()
     QCOMPARE(Twips::of(w.Picture3[0]).size(), QSize(1635, 1635));
     QCOMPARE(Twips::of(w.Picture3[1]).left(), 144 + 1635 + 100);
     QCOMPARE(Twips::of(w.Image3[1]).topLeft(), QPoint(540, 540));
+    QCOMPARE(Twips::of(w.Picture3[1]).top(), Twips::of(w.Picture3[0]).top());
+
+    // The two text rows: 100 twips below the boxes, then 50 below the first row.
+    const QRect box = Twips::of(w.Picture3[0]);
+    const QRect headline = Twips::of(w.Label3[0]);
+    QCOMPARE(headline.topLeft(), QPoint(216, box.top() + box.height() + 100));
+    const int secondRow = headline.top() + headline.height() + 50;
+    const std::pair<int, int> lefts[] = {{2, 180}, {4, 576}, {3, 720}, {1, 1152}};
+    for (const auto& [k, left] : lefts)
+        QCOMPARE(Twips::of(w.Label3[k]).topLeft(), QPoint(left, secondRow));
+    // The frame closes 150 twips right of the second box and 100 below the second row.
+    const QRect second = Twips::of(w.Picture3[1]);
+    const QRect lastLabel = Twips::of(w.Label3[1]);
+    QCOMPARE(Twips::of(w.Frame1).size(), QSize(second.left() + second.width() + 150,
+                                               lastLabel.top() + lastLabel.height() + 100));
+    QCOMPARE(w.Frame1->size(), QSize(Twips::toPixelsX(second.left() + second.width() + 150),
+                                     Twips::toPixelsY(lastLabel.top() + lastLabel.height() + 100)));
 }
 
 void MainWindowTest::clicksReachThePictureInFront_data()
