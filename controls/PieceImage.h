@@ -13,6 +13,8 @@ public:
     static constexpr int Side = 32 + 2 * BorderWidth;
 
     PieceImage(const QPixmap& picture, QWidget* parent);
+    // What a left click on it does, for the keyboard and assistive tools.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

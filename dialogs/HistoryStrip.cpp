@@ -14,13 +14,32 @@ HistoryStrip::HistoryStrip(QWidget* parent)
 void HistoryStrip::clear()
 {
     text_.clear();
+    updateAccessibleName();
     update();
 }
 
 void HistoryStrip::print(const QString& item)
 {
     text_ += item;
+    updateAccessibleName();
     update();
+}
+
+void HistoryStrip::showEvent(QShowEvent*)
+{
+    updateAccessibleName();
+}
+
+void HistoryStrip::hideEvent(QHideEvent*)
+{
+    updateAccessibleName();
+}
+
+void HistoryStrip::updateAccessibleName()
+{
+    const QString name = isVisible() ? text_.simplified() : QString();
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void HistoryStrip::paintEvent(QPaintEvent*)

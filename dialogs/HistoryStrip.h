@@ -14,7 +14,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Assistive tools read the numbers while the strip is shown, and nothing while it hides.
+    void updateAccessibleName();
+
     QString text_;
 };

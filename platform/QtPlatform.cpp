@@ -13,7 +13,11 @@ int QtPlatform::messageBox(QWidget* owner, const std::string& title, const std::
     QMessageBox box(row.icon, QString::fromStdString(title), QString::fromStdString(text),
                     MessageBoxStyle::buttons(row), owner);
     box.setObjectName("MessageBox");
-    return MessageBoxStyle::answer(row, box.exec());
+    const int answer = MessageBoxStyle::answer(row, box.exec());
+    // The keyboard goes back to the window that asked, also where no window manager does it.
+    if (owner && owner->isVisible() && !ended_)
+        owner->activateWindow();
+    return answer;
 }
 
 void QtPlatform::pumpEvents()

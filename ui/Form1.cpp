@@ -5,10 +5,12 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "Form4.h"
+#include "GridAccessible.h"
 #include "GameState.h"
 #include "LineControl.h"
 #include "PictureBox.h"
 #include "PieceImage.h"
+#include "PieceGrid.h"
 #include "PiecePictures.h"
 #include "Platform.h"
 #include "ShapeControl.h"
@@ -18,6 +20,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 const QColor Green(0, 128, 0);
@@ -65,10 +68,29 @@ Form1::Form1(Platform& platform, QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenus();
     buildClientArea();
+    buildKeyboardAccess();
     Twips::placeWindow(this, 312, 672, 0, 0);
     // Load
     Init0();
     Init();
+}
+
+void Form1::buildKeyboardAccess()
+{
+    board_ = new PieceGrid(Picture1, Image1, Image2, true, "盤", this);
+    target_ = new PieceGrid(Picture2, Image4, Image5, false, "完成図", this);
+    GridAccessible::attach(board_);
+    GridAccessible::attach(target_);
+    Picture1->setFocus();
+    // The counter is read with its caption: "回数 3".
+    Label1[0]->setBuddy(Label2);
+    Label2->setAccessibleName("回数");
+    // F10 opens the first menu, as on the rest of the desktop; Alt alone highlights the bar.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        menuBar()->setActiveAction(Game->menuAction());
+        Game->setActiveAction(Start);
+    });
 }
 
 Form1::~Form1() = default;
@@ -259,6 +281,8 @@ void Form1::Init()
     sizeFramesAndWindow(n);
     Setpattern();
     state().Mode = ModeIdle;
+    board_->relaidOut();
+    target_->relaidOut();
 }
 
 void Form1::placeCells(int n)
@@ -311,16 +335,19 @@ void Form1::Setpattern()
 void Form1::showBoardPiece(int cell, int16_t value)
 {
     (value == CellPlus ? Image1 : Image2)[cell]->raise();
+    board_->pieceShown(cell);
 }
 
 void Form1::showTargetPiece(int cell, int16_t value)
 {
     (value == CellPlus ? Image4 : Image5)[cell]->raise();
+    target_->pieceShown(cell);
 }
 
 void Form1::setCounter(const std::string& text)
 {
     Label2->setText(QString::fromStdString(text));
+    Label2->setAccessibleName("回数 " + Label2->text().trimmed());
     const QRect r = Twips::of(Label2);
     Twips::placeSizedToContents(Label2, r.left(), r.top());
 }

@@ -13,6 +13,7 @@ class Form4;
 class LineControl;
 class Platform;
 class PictureBox;
+class PieceGrid;
 class PieceImage;
 class QAction;
 class QLabel;
@@ -36,6 +37,9 @@ public:
     GameCore& game() { return game_; }
     // The about box while it exists (shown or hidden), else nullptr.
     Form2* aboutBox() const;
+    // The board, with its keyboard cursor, and the target picture as grids of cells.
+    PieceGrid* boardGrid() const { return board_; }
+    PieceGrid* targetGrid() const { return target_; }
 
     // GameDisplay
     void showBoardPiece(int cell, int16_t value) override;
@@ -90,6 +94,7 @@ private:
     void buildTargetFrame(QWidget* client);
     void buildLegend(QWidget* client);
     void buildMenus();
+    void buildKeyboardAccess();
     void placeLegend();
     void placeCells(int n);
     void sizeFramesAndWindow(int n);
@@ -103,6 +108,8 @@ private:
     Platform& platform_;
     GameCore game_;
     QWidget* client_ = nullptr;
+    PieceGrid* board_ = nullptr;
+    PieceGrid* target_ = nullptr;
     Form4* form4_ = nullptr;
     QPointer<Form2> form2_;
 };

@@ -1,0 +1,465 @@
+#include "BoxAnswerer.h"
+#include "CellAccessible.h"
+#include "Fonts.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "GameState.h"
+#include "HistoryStrip.h"
+#include "ModalDriver.h"
+#include "PictureBox.h"
+#include "PieceGrid.h"
+#include "PieceImage.h"
+#include "PiecePictures.h"
+#include "TestPlatform.h"
+#include "WindowProbe.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+using Keys = QList<int>;
+using CellSet = std::set<int>;
+Q_DECLARE_METATYPE(CellSet)
+
+namespace {
+std::vector<int16_t> board()
+{
+    return std::vector<int16_t>(state().Board, state().Board + state().SizeX * state().SizeY);
+}
+
+} // namespace
+
+// The game played with the keyboard alone, and as assistive tools see it.
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void boardHasTheFocusAtStart();
+    void arrowsMoveTheCursorAndStopAtTheEdges_data();
+    void arrowsMoveTheCursorAndStopAtTheEdges();
+    void keysPressWhatAClickWould_data();
+    void keysPressWhatAClickWould();
+    void aGameDealtPlayedAndCompletedByKeys();
+    void cursorStaysOnTheBoardThroughSizeChangesAndDeals();
+    void windowLooksAsBeforeUntilAKeyIsUsed();
+    void cursorRingLeavesThePieceUncovered_data();
+    void cursorRingLeavesThePieceUncovered();
+    void menuBarFromTheKeyboard();
+    void gridsAsAssistiveToolsSeeThem_data();
+    void gridsAsAssistiveToolsSeeThem();
+    void pressActionPlaysTheMove();
+    void aFlipRenamesExactlyTheFlippedCells();
+    void counterIsReadWithItsCaption();
+    void historyStripReadsAsItsNumbersOnlyWhenShown();
+
+private:
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void keys(const Keys& sequence);
+    void moveCursorTo(int cell);
+    QImage grabWindow();
+
+    TestPlatform platform_;
+    ModalDriver modals_;
+    std::unique_ptr<Form1> window_;
+};
+
+void KeyboardTest::initTestCase()
+{
+    Fonts::installApplicationDefault();
+}
+
+void KeyboardTest::init()
+{
+    resetState();
+    platform_.reset(5);
+    window_ = std::make_unique<Form1>(platform_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void KeyboardTest::cleanup()
+{
+    const QString missing = modals_.cancelAll();
+    window_.reset();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY2(platform_.runaway.isEmpty(), qPrintable(platform_.runaway));
+}
+
+void KeyboardTest::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    // Through the window system, as a key arrives: to an open menu, else to the main window,
+    // which hands it to the focus past its shortcuts.
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick((popup ? popup : window_.get())->windowHandle(), Qt::Key(key), modifiers);
+}
+
+void KeyboardTest::keys(const Keys& sequence)
+{
+    for (int k : sequence)
+        key(k);
+}
+
+void KeyboardTest::moveCursorTo(int cell)
+{
+    const int n = state().SizeX;
+    for (int i = 0; i < 2 * n; ++i)
+        keys({Qt::Key_Up, Qt::Key_Left});
+    for (int r = 0; r < cell / n; ++r)
+        key(Qt::Key_Down);
+    for (int c = 0; c < cell % n; ++c)
+        key(Qt::Key_Right);
+}
+
+QImage KeyboardTest::grabWindow()
+{
+    QApplication::processEvents();
+    return window_->grab().toImage();
+}
+
+void KeyboardTest::boardHasTheFocusAtStart()
+{
+    QCOMPARE(QApplication::focusWidget(), window_->Picture1);
+    QVERIFY(!window_->boardGrid()->cursorShown());
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window_->Picture1);
+}
+
+void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<Keys>("pressed");
+    QTest::addColumn<int>("cell");
+    QTest::newRow("starts top-left") << 3 << Keys{} << 0;
+    QTest::newRow("right, down") << 3 << Keys{Qt::Key_Right, Qt::Key_Down} << 4;
+    QTest::newRow("stops at the left and top edges") << 3 << Keys{Qt::Key_Left, Qt::Key_Up} << 0;
+    QTest::newRow("stops at the right edge") << 3 << Keys{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 2;
+    QTest::newRow("stops at the bottom edge 4x4") << 4 << Keys(6, Qt::Key_Down) << 12;
+    QTest::newRow("far corner 5x5") << 5 << (Keys(4, Qt::Key_Right) + Keys(4, Qt::Key_Down)) << 24;
+    QTest::newRow("back up 5x5") << 5 << Keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up} << 6;
+}
+
+void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges()
+{
+    QFETCH(int, size);
+    QFETCH(Keys, pressed);
+    QFETCH(int, cell);
+    state().SizeX = state().SizeY = int16_t(size);
+    window_->Init();
+    keys(pressed);
+    QCOMPARE(window_->boardGrid()->cursor(), cell);
+    QCOMPARE(window_->boardGrid()->cursorShown(), !pressed.isEmpty());
+    // Arrows move only the cursor: the board and the count stay.
+    QCOMPARE(state().Count, int16_t(0));
+    QCOMPARE(WindowProbe::viewsProblem(*window_), QString());
+}
+
+void KeyboardTest::keysPressWhatAClickWould_data()
+{
+    QTest::addColumn<int>("pressKey");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<CellSet>("diagonalsAfter");
+    QTest::addColumn<int>("countAfter");
+    // Cell 4 of a plain 3x3 board flips its four orthogonal neighbours.
+    QTest::newRow("space in play") << int(Qt::Key_Space) << int(ModePlay) << CellSet{1, 3, 5, 7} << 1;
+    QTest::newRow("return in play") << int(Qt::Key_Return) << int(ModePlay) << CellSet{1, 3, 5, 7} << 1;
+    QTest::newRow("keypad enter in play") << int(Qt::Key_Enter) << int(ModePlay) << CellSet{1, 3, 5, 7} << 1;
+    QTest::newRow("space while dealing") << int(Qt::Key_Space) << int(ModeAuto) << CellSet{1, 3, 5, 7} << 1;
+    QTest::newRow("space when idle") << int(Qt::Key_Space) << int(ModeIdle) << CellSet{} << 0;
+}
+
+void KeyboardTest::keysPressWhatAClickWould()
+{
+    QFETCH(int, pressKey);
+    QFETCH(int, mode);
+    QFETCH(CellSet, diagonalsAfter);
+    QFETCH(int, countAfter);
+    state().Mode = int16_t(mode);
+    keys({Qt::Key_Right, Qt::Key_Down});
+    key(pressKey);
+    CellSet diagonals;
+    for (int i = 0; i < 9; ++i)
+        if (state().Board[i] == CellDiag)
+            diagonals.insert(i);
+    QCOMPARE(diagonals, diagonalsAfter);
+    QCOMPARE(state().Count, int16_t(countAfter));
+    QCOMPARE(WindowProbe::viewsProblem(*window_), QString());
+    if (countAfter)
+        QCOMPARE(window_->Label2->text(), QString(" %1 ").arg(countAfter));
+}
+
+void KeyboardTest::aGameDealtPlayedAndCompletedByKeys()
+{
+    Form1& w = *window_;
+    // The menu from the keyboard: F10 opens ゲーム, Return takes スタート.
+    key(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), w.Game);
+    key(Qt::Key_Return);
+    QTRY_COMPARE(state().Mode, ModePlay);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Picture1);
+
+    // The strip's numbers, played backwards, restore the target.
+    const QString strip = w.aboutBox()->Picture2->text();
+    QStringList moves = strip.split(' ', Qt::SkipEmptyParts);
+    std::reverse(moves.begin(), moves.end());
+    const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Ok);
+    int played = 0;
+    for (const QString& move : moves) {
+        if (seen->shown)
+            break;
+        moveCursorTo(move.toInt());
+        key(Qt::Key_Space);
+        ++played;
+    }
+    QVERIFY2(seen->shown, "the completion message did not come");
+    QVERIFY(seen->text.contains(QString(" %1回です。").arg(played)));
+    QCOMPARE(state().Mode, ModeIdle);
+    QVERIFY(w.SetA->isEnabled());
+    // The focus comes back to the board after the message.
+    QTRY_COMPARE(QApplication::focusWidget(), w.Picture1);
+}
+
+void KeyboardTest::cursorStaysOnTheBoardThroughSizeChangesAndDeals()
+{
+    Form1& w = *window_;
+    state().SizeX = state().SizeY = 5;
+    w.Init();
+    moveCursorTo(24);
+    QCOMPARE(w.boardGrid()->cursor(), 24);
+    state().SizeX = state().SizeY = 3;
+    w.Init();
+    QCOMPARE(w.boardGrid()->cursor(), 8);
+    QVERIFY(w.boardGrid()->cursorShown());
+    QCOMPARE(w.boardGrid()->cursorRing().center(), w.boardGrid()->cellRect(8).center());
+    key(Qt::Key_Up);
+    QCOMPARE(w.boardGrid()->cursor(), 5);
+    w.Start->trigger();
+    QCOMPARE(w.boardGrid()->cursor(), 5);
+    QVERIFY(w.boardGrid()->cursorShown());
+}
+
+void KeyboardTest::windowLooksAsBeforeUntilAKeyIsUsed()
+{
+    Form1& w = *window_;
+    const QImage atStart = grabWindow();
+    // The same window with the focus elsewhere: the focus alone draws nothing.
+    w.Picture1->clearFocus();
+    QCOMPARE(grabWindow(), atStart);
+    w.Picture1->setFocus();
+
+    key(Qt::Key_Right);
+    const QImage withCursor = grabWindow();
+    QVERIFY(withCursor != atStart);
+    // Only the ring around cell 1 changed.
+    const QRect ring = w.boardGrid()->cursorRing().translated(w.Picture1->mapTo(&w, QPoint(0, 0)));
+    for (int y = 0; y < atStart.height(); ++y)
+        for (int x = 0; x < atStart.width(); ++x)
+            if (!ring.contains(x, y))
+                QVERIFY2(withCursor.pixel(x, y) == atStart.pixel(x, y), qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+
+    // A mouse click hides it again; idle, the click changes nothing else.
+    WindowProbe::clickCell(w, 4);
+    QVERIFY(!w.boardGrid()->cursorShown());
+    QCOMPARE(grabWindow(), atStart);
+    QCOMPARE(w.boardGrid()->cursor(), 4);
+}
+
+void KeyboardTest::cursorRingLeavesThePieceUncovered_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<bool>("plus");
+    QTest::newRow("1x, creature") << 1 << true;
+    QTest::newRow("1x, top") << 1 << false;
+    QTest::newRow("2x, creature") << 2 << true;
+    QTest::newRow("2x, top") << 2 << false;
+}
+
+void KeyboardTest::cursorRingLeavesThePieceUncovered()
+{
+    QFETCH(int, ratio);
+    QFETCH(bool, plus);
+    Form1& w = *window_;
+    if (!plus)
+        w.showBoardPiece(4, CellDiag);
+    moveCursorTo(4);
+    QImage drawn(w.Picture1->size() * ratio, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::black);
+    w.Picture1->render(&drawn);
+
+    const QRect cell = w.boardGrid()->cellRect(4);
+    const QImage picture = (plus ? PiecePictures::plus() : PiecePictures::diagonal()).toImage();
+    // The picture inside the cell's border is exactly the piece.
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            QCOMPARE(drawn.pixel((cell.left() + 1 + x) * ratio, (cell.top() + 1 + y) * ratio), picture.pixel(x, y));
+    // The ring: the cell's border and the two pixels outside it, on all four sides, all red.
+    const QRgb ringColour = drawn.pixel((cell.left() - 2) * ratio, (cell.center().y()) * ratio);
+    QVERIFY(qRed(ringColour) > 200 && qGreen(ringColour) < 40 && qBlue(ringColour) < 40);
+    const QPoint ringPoints[] = {{cell.left() - 2, cell.top() - 2}, {cell.left(), cell.center().y()},
+                                 {cell.right(), cell.center().y()}, {cell.right() + 2, cell.bottom() + 2},
+                                 {cell.center().x(), cell.top()}, {cell.center().x(), cell.bottom() + 1}};
+    for (const QPoint& p : ringPoints)
+        for (int d = 0; d < ratio; ++d)
+            QCOMPARE(drawn.pixel(p.x() * ratio + d, p.y() * ratio + d), ringColour);
+}
+
+void KeyboardTest::menuBarFromTheKeyboard()
+{
+    Form1& w = *window_;
+    // Alt alone highlights the first menu of the bar without opening it.
+    key(Qt::Key_Alt, Qt::AltModifier);
+    QTRY_COMPARE(w.menuBar()->activeAction(), w.Game->menuAction());
+    QVERIFY(!QApplication::activePopupWidget());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.menuBar()->activeAction());
+
+    key(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), w.Game);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // Neither put a key on any item.
+    for (QAction* a : w.findChildren<QAction*>())
+        QVERIFY(a->shortcut().isEmpty() && !a->text().contains('&'));
+}
+
+void KeyboardTest::gridsAsAssistiveToolsSeeThem_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pattern");
+    QTest::newRow("3x3 Pattern4") << 3 << 3;
+    QTest::newRow("5x5 Pattern3") << 5 << 2;
+}
+
+void KeyboardTest::gridsAsAssistiveToolsSeeThem()
+{
+    QFETCH(int, size);
+    QFETCH(int, pattern);
+    Form1& w = *window_;
+    state().SizeX = state().SizeY = int16_t(size);
+    state().Pattern = int16_t(pattern);
+    w.Init();
+
+    const std::pair<QWidget*, bool> grids[] = {{w.Picture1, true}, {w.Picture2, false}};
+    for (const auto& [view, playable] : grids) {
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(grid);
+        QCOMPARE(grid->text(QAccessible::Name), QString(playable ? "盤" : "完成図"));
+        QCOMPARE(grid->childCount(), size * size);
+        QVERIFY(!grid->child(size * size));
+        for (int i = 0; i < size * size; ++i) {
+            QAccessibleInterface* cell = grid->child(i);
+            QVERIFY(cell && cell->isValid());
+            QCOMPARE(grid->indexOfChild(cell), i);
+            QCOMPARE(cell->parent(), grid);
+            const bool plus = state().Board[i] == CellPlus;
+            QCOMPARE(cell->text(QAccessible::Name), CellAccessible::nameFor(i / size, i % size, plus));
+            QCOMPARE(cell->role(), playable ? QAccessible::Button : QAccessible::StaticText);
+            QAccessibleActionInterface* actions = cell->actionInterface();
+            QCOMPARE(actions ? actions->actionNames() : QStringList(),
+                     playable ? QStringList{QAccessibleActionInterface::pressAction()} : QStringList());
+            // Where a screen magnifier or a touch reader would look for it.
+            QCOMPARE(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+        }
+    }
+    // The board's cell under the cursor is the focused one.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.Picture1);
+    key(Qt::Key_Right);
+    QCOMPARE(board->focusChild(), board->child(1));
+    QVERIFY(board->child(1)->state().focused);
+    QVERIFY(!board->child(0)->state().focused);
+    QCOMPARE(CellAccessible::nameFor(0, 2, true), QString("1行3列 キャラクタ"));
+    QCOMPARE(CellAccessible::nameFor(4, 0, false), QString("5行1列 コマ"));
+}
+
+void KeyboardTest::pressActionPlaysTheMove()
+{
+    Form1& w = *window_;
+    w.Start->trigger();
+    const std::vector<int16_t> before = board();
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w.Picture1)->child(4);
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(state().Count, int16_t(1));
+    QVERIFY(board() != before);
+    // Pressing the same cell again undoes it, as two clicks do.
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(board(), before);
+    // The target takes no action.
+    QVERIFY(!QAccessible::queryAccessibleInterface(w.Picture2)->child(4)->actionInterface());
+}
+
+void KeyboardTest::aFlipRenamesExactlyTheFlippedCells()
+{
+    Form1& w = *window_;
+    state().SizeX = state().SizeY = 4;
+    w.Init();
+    state().Mode = ModePlay;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(w.Picture1);
+    QStringList before;
+    for (int i = 0; i < 16; ++i)
+        before << grid->child(i)->text(QAccessible::Name);
+
+    QSignalSpy announced(w.boardGrid(), &PieceGrid::announced);
+    WindowProbe::clickCell(w, 5);
+
+    const std::set<int> flipped{1, 4, 6, 9};
+    for (int i = 0; i < 16; ++i) {
+        const QString now = grid->child(i)->text(QAccessible::Name);
+        QCOMPARE(now != before[i], flipped.count(i) == 1);
+    }
+    QCOMPARE(grid->child(1)->text(QAccessible::Name), QString("1行2列 コマ"));
+    std::set<int> renamed;
+    for (const QList<QVariant>& event : announced)
+        if (event.at(1).toInt() == QAccessible::NameChanged)
+            renamed.insert(event.at(0).toInt());
+    QCOMPARE(renamed, flipped);
+
+    // The click put the cursor on cell 5; moving it announces each cell it reaches.
+    announced.clear();
+    keys({Qt::Key_Right, Qt::Key_Down});
+    QCOMPARE(announced.size(), 2);
+    QCOMPARE(announced.at(0), (QList<QVariant>{6, int(QAccessible::Focus)}));
+    QCOMPARE(announced.at(1), (QList<QVariant>{10, int(QAccessible::Focus)}));
+}
+
+void KeyboardTest::counterIsReadWithItsCaption()
+{
+    Form1& w = *window_;
+    QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(w.Label2);
+    QCOMPARE(counter->text(QAccessible::Name), QString("回数"));
+    w.Start->trigger();
+    keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Space});
+    QCOMPARE(state().Count, int16_t(3));
+    QCOMPARE(counter->text(QAccessible::Name), QString("回数 3"));
+    bool labelled = false;
+    for (const auto& [other, relation] : counter->relations(QAccessible::Label))
+        labelled = labelled || other->text(QAccessible::Name) == "回数：";
+    QVERIFY2(labelled, "the counter is not labelled by its caption");
+}
+
+void KeyboardTest::historyStripReadsAsItsNumbersOnlyWhenShown()
+{
+    Form1& w = *window_;
+    w.Start->trigger();
+    w.Info->trigger();
+    HistoryStrip* strip = w.aboutBox()->Picture2;
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(strip);
+    // Hidden, it tells nothing: it holds the solution.
+    QCOMPARE(readable->text(QAccessible::Name), QString());
+    QTest::mousePress(w.aboutBox()->Label1[1], Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(strip->isVisible());
+    QCOMPARE(readable->text(QAccessible::Name), strip->text().simplified());
+    QVERIFY(!readable->text(QAccessible::Name).isEmpty());
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"

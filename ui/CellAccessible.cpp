@@ -1,0 +1,143 @@
+#include "CellAccessible.h"
+
+#include "GridAccessible.h"
+#include "PictureBox.h"
+#include "PieceGrid.h"
+
+CellAccessible::CellAccessible(GridAccessible* grid, int cell)
+    : grid_(grid), cell_(cell)
+{
+}
+
+QString CellAccessible::nameFor(int row, int column, bool plus)
+{
+    return QString("%1行%2列 %3").arg(row + 1).arg(column + 1).arg(plus ? "キャラクタ" : "コマ");
+}
+
+bool CellAccessible::isValid() const
+{
+    return grid_->grid() && cell_ < grid_->grid()->cellCount();
+}
+
+bool CellAccessible::playable() const
+{
+    return grid_->grid() && grid_->grid()->playable();
+}
+
+QObject* CellAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow* CellAccessible::window() const
+{
+    return grid_->window();
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> CellAccessible::relations(QAccessible::Relation) const
+{
+    return {};
+}
+
+QAccessibleInterface* CellAccessible::focusChild() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface* CellAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QAccessibleInterface* CellAccessible::parent() const
+{
+    return grid_;
+}
+
+QAccessibleInterface* CellAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int CellAccessible::childCount() const
+{
+    return 0;
+}
+
+int CellAccessible::indexOfChild(const QAccessibleInterface*) const
+{
+    return -1;
+}
+
+QString CellAccessible::text(QAccessible::Text t) const
+{
+    if (!isValid())
+        return {};
+    const PieceGrid* grid = grid_->grid();
+    const int n = grid->size();
+    const bool plus = grid->showsPlus(cell_);
+    if (t == QAccessible::Name)
+        return nameFor(cell_ / n, cell_ % n, plus);
+    if (t == QAccessible::Description && playable())
+        return plus ? QStringLiteral("上下左右のマスを反転します") : QStringLiteral("斜めのマスを反転します");
+    return {};
+}
+
+void CellAccessible::setText(QAccessible::Text, const QString&)
+{
+}
+
+QRect CellAccessible::rect() const
+{
+    if (!isValid())
+        return {};
+    const PictureBox* view = grid_->grid()->view();
+    const QRect cell = grid_->grid()->cellRect(cell_);
+    return QRect(view->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+QAccessible::Role CellAccessible::role() const
+{
+    return playable() ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QAccessible::State CellAccessible::state() const
+{
+    QAccessible::State s;
+    if (!isValid()) {
+        s.invalid = true;
+        return s;
+    }
+    const PieceGrid* grid = grid_->grid();
+    s.invisible = !grid->view()->isVisible();
+    if (playable()) {
+        s.focusable = true;
+        s.focused = grid->cursor() == cell_ && grid->view()->hasFocus();
+    } else {
+        s.readOnly = true;
+    }
+    return s;
+}
+
+void* CellAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface && playable())
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+QStringList CellAccessible::actionNames() const
+{
+    return playable() ? QStringList{pressAction()} : QStringList{};
+}
+
+void CellAccessible::doAction(const QString& actionName)
+{
+    if (actionName == pressAction() && isValid())
+        grid_->grid()->press(cell_);
+}
+
+QStringList CellAccessible::keyBindingsForAction(const QString& actionName) const
+{
+    return actionName == pressAction() && playable() ? QStringList{QStringLiteral("Space")} : QStringList{};
+}

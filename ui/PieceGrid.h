@@ -1,0 +1,74 @@
+#pragma once
+#include "GameState.h"
+#include "PictureBox.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <array>
+
+class CursorFrame;
+class PieceImage;
+
+// One N×N view of pieces, the board or the target picture, as a player and assistive tools
+// meet it: which picture is in front at each cell and, on the board, a keyboard cursor that
+// the arrow keys move (it stops at the edges) and Space or Return presses. A press clicks the
+// picture in front, so it takes exactly the path of a mouse click. The cursor is drawn only
+// after a key has moved or pressed it, and a mouse click hides it again.
+class PieceGrid : public QObject {
+    Q_OBJECT
+public:
+    using Pictures = std::array<PieceImage*, MaxCells>;
+
+    // `playable`: the board, which takes the focus and the keys; else a view only to read.
+    PieceGrid(PictureBox* view, const Pictures& plus, const Pictures& diag, bool playable, const QString& name,
+              QObject* parent);
+
+    PictureBox* view() const { return view_; }
+    QString name() const { return name_; }
+    bool playable() const { return playable_; }
+    int size() const;
+    int cellCount() const { return size() * size(); }
+    // True when the plus piece is in front at the cell.
+    bool showsPlus(int cell) const;
+    // The cell's picture with its border, in the view's coordinates.
+    QRect cellRect(int cell) const;
+    void press(int cell);
+
+    int cursor() const { return row_ * size() + column_; }
+    bool cursorShown() const;
+    // Where the cursor's ring is drawn, in the view's coordinates.
+    QRect cursorRing() const;
+
+    // The window tells it what changed: a picture brought to the front, a new layout.
+    void pieceShown(int cell);
+    void relaidOut();
+
+signals:
+    // Sent with each change assistive tools are told of: a cell renamed by a flip
+    // (QAccessible::NameChanged) or reached by the cursor (QAccessible::Focus).
+    void announced(int cell, int type);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool keyPressed(int key);
+    void moveCursor(int rows, int columns);
+    void setCursorShown(bool shown);
+    void updateCursorFrame();
+    PieceImage* frontAt(int cell) const;
+    void notify(int cell, int type);
+
+    QPointer<PictureBox> view_;
+    Pictures plus_;
+    Pictures diag_;
+    bool playable_;
+    QString name_;
+    CursorFrame* frame_ = nullptr;
+    // The cursor's cell, kept as row and column so that it stays put when the board shrinks.
+    int row_ = 0;
+    int column_ = 0;
+    bool keyboardUsed_ = false;
+};
