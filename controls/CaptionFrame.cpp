@@ -12,6 +12,7 @@ CaptionFrame::CaptionFrame(const QString& caption, const QColor& background, con
     : QWidget(parent), caption_(caption), background_(background), captionColour_(captionColour)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(caption);
 }
 
 void CaptionFrame::paintEvent(QPaintEvent*)

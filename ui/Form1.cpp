@@ -179,6 +179,8 @@ void Form1::buildLegend(QWidget* client)
         Image3[k] = makePiece(*pictures[k], "Image3", k, Picture3[k]->client());
         Image3[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    Picture3[0]->setAccessibleName("キャラクタは上下左右の水色のマスを反転");
+    Picture3[1]->setAccessibleName("コマは斜めの黄色のマスを反転");
     Twips::place(Picture3[0], 144, 252, 0, 0);
     // Init0 puts the second box beside the first.
     Twips::place(Picture3[1], 0, 0, 0, 0);

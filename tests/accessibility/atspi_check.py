@@ -1,0 +1,93 @@
+# Plays the running game as a screen reader user would, over the accessibility bus: finds the
+# board's cells by name, deals with the menu's press action, presses a cell and listens for
+# what changed. Exits non-zero with a message on the first thing that is not as expected.
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print(f"accessibility check: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def find_all(acc, pred, found=None):
+    found = [] if found is None else found
+    if pred(acc):
+        found.append(acc)
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            find_all(child, pred, found)
+    return found
+
+
+def find(app, pred, what):
+    hits = find_all(app, pred)
+    if not hits:
+        fail(f"no {what} on the bus")
+    return hits[0]
+
+
+def cells(app):
+    board = find(app, lambda a: a.getRoleName() == "panel" and a.name == "盤", "board named 盤")
+    return {board.getChildAtIndex(i).name.split(" ")[0]: board.getChildAtIndex(i)
+            for i in range(board.childCount)}
+
+
+desk = pyatspi.Registry.getDesktop(0)
+deadline = time.time() + 20
+app = None
+while time.time() < deadline and app is None:
+    for i in range(desk.childCount):
+        candidate = desk.getChildAtIndex(i)
+        if candidate is not None and candidate.name == "Tumblet":
+            app = candidate
+    time.sleep(0.2)
+if app is None:
+    fail("the game never appeared on the accessibility bus")
+
+board = cells(app)
+if len(board) != 9:
+    fail(f"a 3x3 board shows {len(board)} cells")
+target = find(app, lambda a: a.getRoleName() == "panel" and a.name == "完成図", "target named 完成図")
+if target.childCount != 9:
+    fail(f"the target shows {target.childCount} cells")
+for name, cell in board.items():
+    if cell.getRoleName() != "push button":
+        fail(f"cell {name} is a {cell.getRoleName()}, not a push button")
+
+start = find(app, lambda a: a.name == "スタート", "スタート item")
+start.queryAction().doAction(0)
+counter = find(app, lambda a: a.getRoleName() == "label" and a.name.startswith("回数 "), "counter")
+deadline = time.time() + 10
+while counter.name != "回数 0" and time.time() < deadline:
+    time.sleep(0.1)
+if counter.name != "回数 0":
+    fail(f"after スタート the counter reads {counter.name!r}")
+
+before = {name: cell.name for name, cell in cells(app).items()}
+centre = cells(app)["2行2列"]
+# The centre's piece decides which four cells flip.
+if centre.name.endswith("キャラクタ"):
+    expected = {"1行2列", "2行1列", "2行3列", "3行2列"}
+else:
+    expected = {"1行1列", "1行3列", "3行1列", "3行3列"}
+heard = []
+pyatspi.Registry.registerEventListener(lambda ev: heard.append(ev.source.name),
+                                       "object:property-change:accessible-name")
+centre.queryAction().doAction(0)
+deadline = time.time() + 5
+while time.time() < deadline and len(heard) < 5:
+    time.sleep(0.05)
+after = {name: cell.name for name, cell in cells(app).items()}
+changed = {name for name in after if after[name] != before[name]}
+if changed != expected:
+    fail(f"pressing 2行2列 changed {sorted(changed)}, expected {sorted(expected)}")
+if counter.name != "回数 1":
+    fail(f"after one press the counter reads {counter.name!r}")
+heard_cells = {name.split(" ")[0] for name in heard if "行" in name}
+if heard_cells != expected or "回数 1" not in heard:
+    fail(f"a listener heard {heard}, expected the four flipped cells and the count")
+print(f"accessibility check: passed ({len(heard)} changes heard)")
