@@ -1,17 +1,82 @@
 #include "HelpBrowser.h"
 
+#include <QDesktopServices>
 #include <QHelpEngineCore>
+
+namespace {
+bool isWebAddress(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+} // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngineCore& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine)
 {
-    setOpenLinks(true);
+    // Every link goes through followLink, which decides what may be shown.
+    setOpenLinks(false);
     setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
 }
 
-QVariant HelpBrowser::loadResource(int type, const QUrl& url)
+QUrl HelpBrowser::openInBrowserLink()
 {
-    if (url.scheme() == QLatin1String("qthelp"))
-        return engine_.fileData(url);
-    return QTextBrowser::loadResource(type, url);
+    return QUrl(QStringLiteral("tumblet-help:open-in-browser"));
+}
+
+bool HelpBrowser::isInCollection(const QUrl& url) const
+{
+    return url.scheme() == QLatin1String("qthelp") && !url.host().isEmpty()
+        && engine_.registeredDocumentations().contains(url.host(), Qt::CaseInsensitive);
+}
+
+QVariant HelpBrowser::loadResource(int, const QUrl& url)
+{
+    // Anything outside the collection reads as nothing. The empty value is not null, so the
+    // document does not go on to look for the address as a local file itself.
+    return isInCollection(url) ? QVariant(engine_.fileData(url)) : QVariant(QByteArray());
+}
+
+void HelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
+{
+    if (!isInCollection(url)) {
+        refuse(url);
+        return;
+    }
+    refused_.clear();
+    QTextBrowser::doSetSource(url, type);
+}
+
+void HelpBrowser::followLink(const QUrl& link)
+{
+    if (link == openInBrowserLink()) {
+        // Only from the refusal page, and only for the web address it named.
+        if (isWebAddress(refused_))
+            QDesktopServices::openUrl(refused_);
+        return;
+    }
+    setSource(source().resolved(link));
+}
+
+void HelpBrowser::refuse(const QUrl& url)
+{
+    refused_ = url;
+    const QString address = url.toDisplayString().toHtmlEscaped();
+    QString page;
+    if (isWebAddress(url)) {
+        page = QString("<h2>ヘルプの外へのリンクです</h2>"
+                       "<p>このリンクはインターネット上のページを指しています。</p>"
+                       "<p><code>%1</code></p>"
+                       "<p>ヘルプの画面では開きません。<a href=\"%2\">ブラウザーで開く</a></p>")
+                   .arg(address, openInBrowserLink().toString());
+    } else {
+        page = QString("<h2>このリンクは開けません</h2>"
+                       "<p>ヘルプの画面で表示できるのは、このヘルプのページだけです。</p>"
+                       "<p><code>%1</code></p>")
+                   .arg(address.isEmpty() ? QStringLiteral("（アドレスなし）") : address);
+    }
+    // The page the link was on stays the current one of the history.
+    if (isInCollection(source()))
+        page += QString("<p><a href=\"%1\">元のページに戻る</a></p>").arg(source().toString().toHtmlEscaped());
+    QTextBrowser::setHtml(page);
 }

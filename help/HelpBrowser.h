@@ -1,15 +1,31 @@
 #pragma once
 #include <QTextBrowser>
+#include <QUrl>
 
 class QHelpEngineCore;
 
-// Shows pages of a help collection: qthelp:// addresses are read from the engine.
+// Shows pages of a help collection, and only those: pages, stylesheets and pictures are read
+// from the collection (qthelp:// addresses of its own namespaces). Any other address, be it a
+// link, a stylesheet or a picture, is never read; a link to one shows a short page that says
+// so, and for a web page offers to hand it to the desktop's browser.
 class HelpBrowser : public QTextBrowser {
 public:
     HelpBrowser(QHelpEngineCore& engine, QWidget* parent);
 
     QVariant loadResource(int type, const QUrl& url) override;
+    bool isInCollection(const QUrl& url) const;
+    // The outside address the page pane shows a refusal for; empty while it shows a page.
+    QUrl refusedUrl() const { return refused_; }
+    // The link on a refusal page that opens a web address in the desktop's browser.
+    static QUrl openInBrowserLink();
+
+protected:
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override;
 
 private:
+    void followLink(const QUrl& link);
+    void refuse(const QUrl& url);
+
     QHelpEngineCore& engine_;
+    QUrl refused_;
 };

@@ -3,6 +3,7 @@
 #include "HelpBrowser.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -27,7 +28,7 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
     engine_ = new QHelpEngine(collectionFile, this);
     engine_->setReadOnly(true);
     usable_ = !collectionFile.isEmpty() && engine_->setupData() && !engine_->registeredDocumentations().isEmpty()
-        && pageFor("contents").isValid();
+        && contentsReadable() && pageFor("contents").isValid();
 
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QToolBar(this);
@@ -58,6 +59,25 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
 }
 
 HelpWindow::~HelpWindow() = default;
+
+bool HelpWindow::contentsReadable() const
+{
+    // The index (.qhc) can be whole while the pages (.qch) are missing or damaged; then every
+    // page would be blank.
+    for (const QString& documentation : engine_->registeredDocumentations()) {
+        const QFileInfo file(engine_->documentationFileName(documentation));
+        // Only a regular file is opened: a pipe or a device could block or never end.
+        if (!file.isFile() || !file.isReadable() || file.size() == 0)
+            return false;
+        const QList<QUrl> pages = engine_->files(documentation, QString(), "html");
+        if (pages.isEmpty())
+            return false;
+        for (const QUrl& page : pages)
+            if (engine_->fileData(page).isEmpty())
+                return false;
+    }
+    return true;
+}
 
 QUrl HelpWindow::pageFor(const QString& identifier) const
 {

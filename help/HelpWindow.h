@@ -34,6 +34,7 @@ private:
     void buildContentsTab();
     void buildIndexTab();
     void showProblem();
+    bool contentsReadable() const;
 
     QString helpName_;
     QHelpEngine* engine_ = nullptr;

@@ -16,6 +16,17 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <memory>
 #include <set>
 
@@ -39,8 +50,20 @@ private slots:
     void helpFileNameResolvesOnlyInTheProgramsFolders();
     void missingOrDamagedCollectionSaysSo_data();
     void missingOrDamagedCollectionSaysSo();
+    void linksOutsideTheCollectionAreRefused_data();
+    void linksOutsideTheCollectionAreRefused();
+    void webLinksOpenOnlyInTheDesktopsBrowser();
+    void embeddedFilesOutsideTheCollectionAreNotRead();
+
+public slots:
+    // Stands in for the desktop's browser.
+    void openedInBrowser(const QUrl& url) { browserOpened_ << url; }
 
 private:
+    // A collection of its own, with links and embedded files that point outside it.
+    QString buildCraftedCollection(QTemporaryDir& folder);
+    void clickLink(HelpBrowser* browser, const QString& text);
+    QList<QUrl> browserOpened_;
     HelpWindow* helpWindow() { return platform_.helpDesk().window(); }
     void waitForIndex();
 
@@ -243,22 +266,95 @@ void HelpTest::helpFileNameResolvesOnlyInTheProgramsFolders()
     QVERIFY2(fromNowhere.isEmpty(), qPrintable(fromNowhere));
 }
 
+namespace {
+enum class Damage { None, Missing, Garbage, Truncated, RandomBytes, Empty, Folder, Unreadable, NamedPipe };
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void damage(const QString& path, Damage how)
+{
+    QFile file(path);
+    const qint64 size = file.size();
+    switch (how) {
+    case Damage::None: break;
+    case Damage::Missing: QVERIFY(file.remove()); break;
+    case Damage::Garbage: writeFile(path, "this is not a help file"); break;
+    case Damage::Truncated: QVERIFY(file.resize(size / 2)); break;
+    case Damage::RandomBytes: {
+        QByteArray bytes(int(size), '\0');
+        std::mt19937 random(7);
+        for (char& byte : bytes)
+            byte = char(random());
+        writeFile(path, bytes);
+        break;
+    }
+    case Damage::Empty: writeFile(path, {}); break;
+    case Damage::Folder: QVERIFY(file.remove()); QVERIFY(QDir().mkpath(path)); break;
+    case Damage::Unreadable: QVERIFY(file.setPermissions({})); break;
+    case Damage::NamedPipe: QVERIFY(file.remove()); QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+    }
+}
+
+// While it lives, opens a named pipe now and then from the other end, so a reader that
+// wrongly opened it gets an end of file instead of waiting for ever.
+class PipeUnblocker {
+public:
+    explicit PipeUnblocker(const QString& path)
+        : thread_([this, name = QFile::encodeName(path)] {
+              while (!stop_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                  const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~PipeUnblocker()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+} // namespace
+
 void HelpTest::missingOrDamagedCollectionSaysSo_data()
 {
-    QTest::addColumn<QByteArray>("contents");
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("damaged") << QByteArray("this is not a help collection");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("index missing") << int(Damage::Missing) << int(Damage::None);
+    QTest::newRow("index damaged") << int(Damage::Garbage) << int(Damage::None);
+    QTest::newRow("pages missing") << int(Damage::None) << int(Damage::Missing);
+    QTest::newRow("pages truncated") << int(Damage::None) << int(Damage::Truncated);
+    QTest::newRow("pages random bytes") << int(Damage::None) << int(Damage::RandomBytes);
+    QTest::newRow("pages empty") << int(Damage::None) << int(Damage::Empty);
+    QTest::newRow("pages a folder") << int(Damage::None) << int(Damage::Folder);
+    QTest::newRow("pages unreadable") << int(Damage::None) << int(Damage::Unreadable);
+    QTest::newRow("pages a named pipe") << int(Damage::None) << int(Damage::NamedPipe);
 }
 
 void HelpTest::missingOrDamagedCollectionSaysSo()
 {
-    QFETCH(QByteArray, contents);
+    QFETCH(int, index);
+    QFETCH(int, pages);
+    if (Damage(pages) == Damage::Unreadable && ::geteuid() == 0)
+        QSKIP("root reads a file whatever its permissions");
     QTemporaryDir folder;
-    if (!contents.isEmpty()) {
-        QFile damaged(folder.filePath("tumblet.qhc"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(contents);
-    }
+    const QString built = QCoreApplication::applicationDirPath() + "/help/";
+    for (const char* name : {"tumblet.qhc", "tumblet.qch"})
+        QVERIFY(QFile::copy(built + name, folder.filePath(name)));
+    damage(folder.filePath("tumblet.qhc"), Damage(index));
+    damage(folder.filePath("tumblet.qch"), Damage(pages));
+    PipeUnblocker unblocker(folder.filePath("tumblet.qch"));
     platform_.helpDesk().setCollectionFolders({folder.path()});
 
     for (QAction* item : {window_->Index, window_->Key_Search, window_->About_Help}) {
@@ -270,6 +366,154 @@ void HelpTest::missingOrDamagedCollectionSaysSo()
         QVERIFY2(shown.contains("Tumblet.hlp") && shown.contains("見つからないか、壊れています"), qPrintable(shown));
     }
     platform_.helpDesk().setCollectionFolders({});
+}
+
+QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
+{
+    const QString outside = folder.filePath("outside");
+    QDir().mkpath(outside);
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(outside + "/planted.png");
+    writeFile(outside + "/planted.css", "body { color: #ff0000; }");
+    const QString planted = QUrl::fromLocalFile(outside).toString();
+    writeFile(folder.filePath("start.html"), QString(R"(<html><head><title>start</title>
+<link rel="stylesheet" href="%1/planted.css"></head><body>
+<p><img src="%1/planted.png"> <img src="qrc:/pictures/plus_piece.xpm"></p>
+<p><a href="file:///etc/passwd">passwd link</a></p>
+<p><a href="qrc:/pictures/plus_piece.xpm">resource link</a></p>
+<p><a href="qthelp://org.elsewhere.help/doc/page.html">other collection link</a></p>
+<p><a href="mailto:someone@example.org">mail link</a></p>
+<p><a href="https://example.org/tumblet?a=1&amp;b=2">web link</a></p>
+<p><a href="tumblet-help:open-in-browser">planted open link</a></p>
+<p><a href="second.html">second link</a></p>
+</body></html>)").arg(planted).toUtf8());
+    writeFile(folder.filePath("second.html"), "<html><head><title>second</title></head><body><p>the second page</p></body></html>");
+    writeFile(folder.filePath("crafted.qhp"), R"(<?xml version="1.0" encoding="UTF-8"?>
+<QtHelpProject version="1.0"><namespace>org.crafted.help</namespace><virtualFolder>doc</virtualFolder>
+<filterSection><toc><section title="start" ref="start.html"/></toc>
+<keywords><keyword name="start" id="contents" ref="start.html"/></keywords>
+<files><file>start.html</file><file>second.html</file></files></filterSection></QtHelpProject>)");
+    writeFile(folder.filePath("crafted.qhcp"), R"(<?xml version="1.0" encoding="UTF-8"?>
+<QHelpCollectionProject version="1.0"><docFiles><generate><file><input>crafted.qhp</input>
+<output>crafted.qch</output></file></generate><register><file>crafted.qch</file></register></docFiles>
+</QHelpCollectionProject>)");
+    QProcess generator;
+    generator.setWorkingDirectory(folder.path());
+    generator.start(TUMBLET_QHELPGENERATOR, {"crafted.qhcp", "-o", "crafted.qhc", "-s"});
+    if (!generator.waitForFinished(30000) || generator.exitCode() != 0)
+        return {};
+    return folder.filePath("crafted.qhc");
+}
+
+void HelpTest::clickLink(HelpBrowser* browser, const QString& text)
+{
+    const QTextCursor found = browser->document()->find(text);
+    QVERIFY2(!found.isNull(), qPrintable("no link " + text + " on the page"));
+    QTextCursor inside(browser->document());
+    inside.setPosition(found.selectionStart() + 1);
+    const QPoint at = browser->cursorRect(inside).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+}
+
+void HelpTest::linksOutsideTheCollectionAreRefused_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("a local file") << "passwd link" << "file:///etc/passwd";
+    QTest::newRow("the program's resources") << "resource link" << "qrc:/pictures/plus_piece.xpm";
+    QTest::newRow("another collection") << "other collection link" << "qthelp://org.elsewhere.help/doc/page.html";
+    QTest::newRow("mail") << "mail link" << "mailto:someone@example.org";
+}
+
+void HelpTest::linksOutsideTheCollectionAreRefused()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+    QTemporaryDir folder;
+    const QString collection = buildCraftedCollection(folder);
+    QVERIFY2(!collection.isEmpty(), "the help generator failed");
+    HelpWindow help(collection, "Crafted.hlp", nullptr);
+    QVERIFY(help.isUsable());
+    help.show();
+    help.showContents();
+    HelpBrowser* browser = help.browser();
+    const QUrl start = browser->source();
+    QVERIFY(start.toString().endsWith("/start.html"));
+
+    clickLink(browser, link);
+    QCOMPARE(browser->refusedUrl(), QUrl(address));
+    const QString shown = browser->toPlainText();
+    QVERIFY2(shown.contains("このリンクは開けません") && shown.contains(QUrl(address).toDisplayString()), qPrintable(shown));
+    QVERIFY(!shown.contains("root:"));
+    QVERIFY(!shown.contains("ブラウザーで開く"));
+    // The page with the link is still where the history stands, one click away.
+    QCOMPARE(browser->source(), start);
+    clickLink(browser, "元のページに戻る");
+    QVERIFY(browser->toPlainText().contains("passwd link"));
+    QVERIFY(browser->refusedUrl().isEmpty());
+    // A page of the collection itself opens.
+    clickLink(browser, "second link");
+    QVERIFY(browser->source().toString().endsWith("/second.html"));
+    QVERIFY(browser->toPlainText().contains("the second page"));
+}
+
+void HelpTest::webLinksOpenOnlyInTheDesktopsBrowser()
+{
+    QTemporaryDir folder;
+    const QString collection = buildCraftedCollection(folder);
+    QVERIFY2(!collection.isEmpty(), "the help generator failed");
+    browserOpened_.clear();
+    QDesktopServices::setUrlHandler("https", this, "openedInBrowser");
+    QDesktopServices::setUrlHandler("tumblet-help", this, "openedInBrowser");
+    HelpWindow help(collection, "Crafted.hlp", nullptr);
+    help.show();
+    help.showContents();
+    HelpBrowser* browser = help.browser();
+
+    // A page's own "open" link does nothing: only the refusal page offers one.
+    clickLink(browser, "planted open link");
+    QVERIFY(browserOpened_.isEmpty());
+    QVERIFY(browser->toPlainText().contains("passwd link"));
+
+    clickLink(browser, "web link");
+    const QString shown = browser->toPlainText();
+    QVERIFY2(shown.contains("インターネット上のページ") && shown.contains("https://example.org/tumblet?a=1&b=2"),
+             qPrintable(shown));
+    QVERIFY(browserOpened_.isEmpty());
+    clickLink(browser, "ブラウザーで開く");
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("tumblet-help");
+    QCOMPARE(browserOpened_, (QList<QUrl>{QUrl("https://example.org/tumblet?a=1&b=2")}));
+}
+
+void HelpTest::embeddedFilesOutsideTheCollectionAreNotRead()
+{
+    QTemporaryDir folder;
+    const QString collection = buildCraftedCollection(folder);
+    QVERIFY2(!collection.isEmpty(), "the help generator failed");
+    HelpWindow help(collection, "Crafted.hlp", nullptr);
+    help.show();
+    help.showContents();
+    HelpBrowser* browser = help.browser();
+    QVERIFY(browser->toPlainText().contains("passwd link"));
+
+    const QString planted = QUrl::fromLocalFile(folder.filePath("outside")).toString();
+    const std::pair<int, QUrl> embedded[] = {
+        {QTextDocument::StyleSheetResource, QUrl(planted + "/planted.css")},
+        {QTextDocument::ImageResource, QUrl(planted + "/planted.png")},
+        {QTextDocument::ImageResource, QUrl("qrc:/pictures/plus_piece.xpm")},
+        {QTextDocument::HtmlResource, QUrl("file:///etc/passwd")},
+    };
+    for (const auto& [type, url] : embedded) {
+        // What the page got when it was laid out, and what asking again gives.
+        const QVariant loaded = browser->document()->resource(type, url);
+        QVERIFY2(loaded.toByteArray().isEmpty() && !loaded.canConvert<QImage>(), qPrintable(url.toString()));
+        QVERIFY2(browser->loadResource(type, url).toByteArray().isEmpty(), qPrintable(url.toString()));
+    }
+    // The planted stylesheet did not colour the text.
+    QTextCursor text = browser->document()->find("passwd link");
+    QVERIFY(text.charFormat().foreground().color() != QColor(255, 0, 0));
 }
 
 QTEST_MAIN(HelpTest)
