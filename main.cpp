@@ -1,3 +1,4 @@
+#include "DisplayGuard.h"
 #include "Fonts.h"
 #include "Form1.h"
 #include "QtPlatform.h"
@@ -5,30 +6,37 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
+// The display the environment names, X11's first; nullptr when none is named.
+const char* namedDisplay()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    return nullptr;
+}
+
 // Without a display Qt would abort with a long message; say plainly what is wrong instead.
 bool displayAvailable()
 {
     const char* platformName = std::getenv("QT_QPA_PLATFORM");
     if (platformName && *platformName)
         return true;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+    return namedDisplay() != nullptr;
 }
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (!displayAvailable()) {
-        std::fprintf(stderr, "tumblet: no display found (DISPLAY is not set); "
-                             "to run without a screen use: xvfb-run -a %s\n", argv[0]);
+        DisplayGuard::reportNoDisplay(argv[0], nullptr);
         return 1;
     }
+    DisplayGuard guard(argv[0], namedDisplay());
     QApplication app(argc, argv);
+    guard.release();
     QApplication::setApplicationName("Tumblet");
     QGuiApplication::setDesktopFileName("org.tumblet.Tumblet");
     Fonts::installApplicationDefault();
