@@ -21,16 +21,22 @@ QPixmap PiecePictures::creatureOnTransparent()
     return picture;
 }
 
-QIcon PiecePictures::windowIcon()
+// One icon each for the whole run: every new QIcon would leave its own scaled copies in
+// Qt's pixmap cache, so a box opened again and again would keep more memory each time.
+const QIcon& PiecePictures::windowIcon()
 {
-    QIcon icon;
-    const QPixmap creature = creatureOnTransparent();
-    for (int scale = 1; scale <= 4; ++scale)
-        icon.addPixmap(creature.scaled(Size * scale, Size * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    static const QIcon icon = [] {
+        QIcon made;
+        const QPixmap creature = creatureOnTransparent();
+        for (int scale = 1; scale <= 4; ++scale)
+            made.addPixmap(creature.scaled(Size * scale, Size * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        return made;
+    }();
     return icon;
 }
 
-QIcon PiecePictures::dialogIcon()
+const QIcon& PiecePictures::dialogIcon()
 {
-    return QIcon(plus());
+    static const QIcon icon(plus());
+    return icon;
 }

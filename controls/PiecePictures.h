@@ -11,7 +11,7 @@ public:
     static const QPixmap& diagonal();
     // The creature on a transparent ground, for the main window and launchers.
     static QPixmap creatureOnTransparent();
-    static QIcon windowIcon();
+    static const QIcon& windowIcon();
     // The plus picture as it stands, for the dialogs.
-    static QIcon dialogIcon();
+    static const QIcon& dialogIcon();
 };

@@ -8,9 +8,11 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
+const QColor Background(0, 192, 192);
 const char* const CreditLines[4] = {"Tumblet", "32bit  (Ver 1.00)", "by the Tumblet team", "(C) 2026"};
 
 struct LabelPlace {
@@ -28,10 +30,6 @@ Form2::Form2(QWidget* parent)
     setWindowTitle("Tumblet");
     setWindowIcon(PiecePictures::dialogIcon());
     setModal(false);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0, 192, 192));
-    setPalette(palette);
     Twips::placeWindow(this, 1404, 1500, 2424, 1332);
     setFixedSize(size());
 
@@ -60,6 +58,13 @@ Form2::Form2(QWidget* parent)
     Picture2->setObjectName("Picture2");
     Twips::place(Picture2, 36, 324, 2316, 264);
     Picture2->hide();
+}
+
+void Form2::paintEvent(QPaintEvent*)
+{
+    // Painted rather than set in the palette: a palette of its own would give the button a
+    // new look key each time the box opens, and the style keeps what it draws for every key.
+    QPainter(this).fillRect(rect(), Background);
 }
 
 void Form2::clearStrip()

@@ -46,9 +46,9 @@ HelpWindow* HelpDesk::ensureWindow(QWidget* owner, const std::string& helpFile)
     if (window_ && (windowFile_ != helpFile || window_->parentWidget() != owner))
         closeWindow();
     if (!window_) {
-        // Owned by the calling window, so it goes when the program's window goes.
+        // Owned by the calling window, so it goes when the program's window goes. Closed, it
+        // only hides, and the next request shows it again as it was.
         window_ = new HelpWindow(findCollection(helpFile), QString::fromLocal8Bit(helpFile.c_str()), owner);
-        window_->setAttribute(Qt::WA_DeleteOnClose);
         windowFile_ = helpFile;
     }
     return window_;

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Prints the game's figures on one private Xvfb: the time from exec to the main window mapped
+# and its memory a second later, beside a minimal Qt Widgets window with a menu bar built here
+# as the floor; the time from a board click to the first repaint; and memory after many rounds
+# of each window. It measures and judges nothing:  bash scripts/bench.sh [RUNS] [ROUNDS]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+runs=${1:-20}
+rounds=${2:-400}
+bash "$root/scripts/build.sh" >/dev/null
+build=${TUMBLET_BUILD_DIR:-$root/build}
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The floor: what any Qt Widgets window with a menu bar costs on this machine.
+cat >"$work/floor.cpp" <<'CPP'
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle("Tumblet");
+    window.menuBar()->addMenu("ゲーム")->addAction("スタート");
+    window.resize(304, 424);
+    window.show();
+    return app.exec();
+}
+CPP
+g++ -O2 -fPIC "$work/floor.cpp" -o "$work/floor" $(pkg-config --cflags --libs Qt6Widgets)
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+unset QT_SCALE_FACTOR
+
+echo "== start-up ($runs runs each, alternating)"
+/usr/bin/python3 "$root/scripts/bench_map.py" "$runs" Tumblet tumblet="$build/bin/tumblet" floor="$work/floor"
+echo "== a click on the board"
+"$build/bin/tumblet-bench" click 300 2>/dev/null
+echo "== memory after repeated windows"
+"$build/bin/tumblet-bench" rounds "$rounds" 2>/dev/null

@@ -1,0 +1,172 @@
+// Figures for scripts/bench.sh, on whatever display it is given (a private Xvfb there):
+//   tumblet-bench click [COUNT]    time from a board click to the first repaint of the cells it flips
+//   tumblet-bench rounds [COUNT]   resident memory and heap in use after COUNT rounds of each window
+// It prints figures and judges nothing.
+#include "Fonts.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "GameState.h"
+#include "HelpDesk.h"
+#include "HelpWindow.h"
+#include "PictureBox.h"
+#include "PieceImage.h"
+#include "QtPlatform.h"
+#include "Translations.h"
+#include "WinHelp.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+// Answers every message box with its default button, so a deal's completion never waits.
+class BenchPlatform : public QtPlatform {
+public:
+    int messageBox(QWidget*, const std::string&, const std::string&, int) override { return 1; }
+};
+
+long residentKilobytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+long heapInUseKilobytes()
+{
+    return long(mallinfo2().uordblks / 1024);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+// Counts paint events of the pictures a click is expected to repaint.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+int benchClick(Form1& window, int count)
+{
+    PaintWatch watch;
+    for (int i = 0; i < MaxCells; ++i) {
+        window.Image1[i]->installEventFilter(&watch);
+        window.Image2[i]->installEventFilter(&watch);
+    }
+    std::vector<double> times;
+    for (int k = 0; k < count; ++k) {
+        settle();
+        // Every second click restores the target and ends the game; the next one starts it again.
+        state().Mode = ModePlay;
+        watch.painted = false;
+        // The centre of a 3x3 board: four neighbours flip each time.
+        PieceImage* front = state().Board[4] == CellPlus ? window.Image1[4] : window.Image2[4];
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
+        while (!watch.painted && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("click to first repaint: median %.3f ms, best %.3f ms, worst %.3f ms (%d clicks)\n",
+                times[times.size() / 2], times.front(), times.back(), count);
+    return 0;
+}
+
+void report(const char* what, int rounds, long rssBefore, long heapBefore)
+{
+    const long rss = residentKilobytes();
+    const long heap = heapInUseKilobytes();
+    std::printf("%-26s %5d rounds: resident %7.1f MB (%+6.1f KB a round), heap in use %7.1f MB (%+6.1f KB a round)\n",
+                what, rounds, rss / 1024.0, double(rss - rssBefore) / rounds, heap / 1024.0,
+                double(heap - heapBefore) / rounds);
+}
+
+void rounds(const char* what, int count, const std::function<void()>& round)
+{
+    // One round first, so what is made once (fonts, caches) is not counted as growth.
+    round();
+    settle();
+    const long rss = residentKilobytes();
+    const long heap = heapInUseKilobytes();
+    for (int k = 0; k < count; ++k) {
+        round();
+        settle();
+    }
+    report(what, count, rss, heap);
+}
+
+int benchRounds(Form1& window, BenchPlatform& platform, int count)
+{
+    std::printf("at start: resident %.1f MB, heap in use %.1f MB\n", residentKilobytes() / 1024.0,
+                heapInUseKilobytes() / 1024.0);
+    rounds("about box, open and OK", count, [&] {
+        window.Info->trigger();
+        QApplication::processEvents();
+        window.aboutBox()->Command1->click();
+    });
+    rounds("settings dialog and OK", count, [&] {
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<Form3*>(QApplication::activeModalWidget()))
+                dialog->Command1->click();
+        });
+        window.SetA->trigger();
+    });
+    rounds("help window, open, close", count, [&] {
+        window.Index->trigger();
+        QApplication::processEvents();
+        if (HelpWindow* help = platform.helpDesk().window())
+            help->close();
+    });
+    rounds("deal", count, [&] { window.Start->trigger(); });
+    return 0;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    Fonts::installApplicationDefault();
+    Translations::installJapanese();
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    const int count = args.value(2, mode == "click" ? "300" : "400").toInt();
+    if ((mode != "click" && mode != "rounds") || count <= 0) {
+        std::fprintf(stderr, "usage: tumblet-bench click|rounds [COUNT]\n");
+        return 2;
+    }
+    BenchPlatform platform;
+    Form1 window(platform);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "tumblet-bench: the window never showed\n");
+        return 1;
+    }
+    return mode == "click" ? benchClick(window, count) : benchRounds(window, platform, count);
+}
