@@ -3,6 +3,8 @@
 #include "HelpBrowser.h"
 
 #include <QAction>
+#include <QScreen>
+#include <QShortcut>
 #include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -54,11 +56,58 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
 
     buildContentsTab();
     buildIndexTab();
+    buildKeys();
     if (!usable_)
         showProblem();
 }
 
+void HelpWindow::buildKeys()
+{
+    // Escape and Ctrl+W close the window, as other viewers on the desktop do.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+    // A tab chosen by the keyboard or the mouse takes the typing: the keyword tab's field,
+    // the contents tree.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            keywordField_->setFocus(Qt::TabFocusReason);
+        else
+            engine_->contentWidget()->setFocus(Qt::TabFocusReason);
+    });
+}
+
 HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::placeBesideOwner()
+{
+    QWidget* owner = parentWidget();
+    if (!owner || !owner->screen())
+        return;
+    // Beside the main window on its screen, right of it where there is room, else left of
+    // it, else as far right as the board allows, narrowed to fit: never over the board.
+    constexpr int Gap = 8;
+    constexpr int NarrowestWidth = 320;
+    const QRect screen = owner->screen()->availableGeometry();
+    const QRect main = owner->frameGeometry();
+    // This window's frame is not known before it shows; the window manager gives it the
+    // same borders as the main window's.
+    const QRect inner = owner->geometry();
+    const int frameWidth = main.width() - inner.width();
+    const int frameHeight = main.height() - inner.height();
+    const QSize outer(width() + frameWidth, height() + frameHeight);
+    const int top = qBound(screen.top(), main.top(), qMax(screen.top(), screen.bottom() + 1 - outer.height()));
+    if (main.right() + Gap + outer.width() <= screen.right()) {
+        move(main.right() + 1 + Gap, top);
+    } else if (main.left() - Gap - outer.width() >= screen.left()) {
+        move(main.left() - Gap - outer.width(), top);
+    } else {
+        const int left = qMin(main.right() + 1 + Gap, screen.right() + 1 - NarrowestWidth);
+        resize(screen.right() + 1 - left - frameWidth, qMin(height(), screen.height() - frameHeight));
+        move(left, top);
+    }
+}
 
 bool HelpWindow::contentsReadable() const
 {
@@ -147,6 +196,12 @@ void HelpWindow::showKeywordSearch(const QString& keyword)
     keywordField_->setText(keyword);
     engine_->indexWidget()->filterIndices(keyword);
     keywordField_->setFocus(Qt::OtherFocusReason);
+    // Opened on the keyword search first, the page pane says how the search works.
+    if (browser_->source().isEmpty()) {
+        QUrl howTo = pageFor("helponhelp");
+        howTo.setFragment("keyword");
+        browser_->setSource(howTo);
+    }
 }
 
 void HelpWindow::showHelpOnHelp()
@@ -158,6 +213,10 @@ void HelpWindow::showHelpOnHelp()
 
 void HelpWindow::bringForward()
 {
+    if (!placed_) {
+        placeBesideOwner();
+        placed_ = true;
+    }
     show();
     raise();
     activateWindow();

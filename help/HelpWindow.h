@@ -33,12 +33,15 @@ public:
 private:
     void buildContentsTab();
     void buildIndexTab();
+    void buildKeys();
+    void placeBesideOwner();
     void showProblem();
     bool contentsReadable() const;
 
     QString helpName_;
     QHelpEngine* engine_ = nullptr;
     bool usable_ = false;
+    bool placed_ = false;
     QTabWidget* tabs_ = nullptr;
     QLineEdit* keywordField_ = nullptr;
     HelpBrowser* browser_ = nullptr;

@@ -4,6 +4,7 @@
 #include "HelpBrowser.h"
 #include "HelpDesk.h"
 #include "HelpWindow.h"
+#include "PictureBox.h"
 #include "TestPlatform.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QLineEdit>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -42,6 +44,11 @@ private slots:
     void keywordSearchOpensWithAnEmptyFocusedField();
     void helpOnHelpShowsTheViewersInstructions();
     void aSecondCommandReusesTheWindow();
+    void keysCloseTheWindow_data();
+    void keysCloseTheWindow();
+    void theKeywordTabTakesTheTyping();
+    void keywordSearchOpenedFirstSaysHowItWorks();
+    void opensBesideTheBoardOnTheSameScreen();
     void keywordsLeadToTheirPages_data();
     void keywordsLeadToTheirPages();
     void typingAKeywordAndEnterOpensItsPage();
@@ -84,7 +91,7 @@ void HelpTest::init()
     platform_.helpDesk().setCollectionFolders({});
     window_ = std::make_unique<Form1>(platform_);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void HelpTest::cleanup()
@@ -144,6 +151,67 @@ void HelpTest::aSecondCommandReusesTheWindow()
     QCOMPARE(helpWindow(), first);
     QVERIFY(first->isVisible());
     QCOMPARE(first->tabs()->currentIndex(), 1);
+}
+
+void HelpTest::keysCloseTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void HelpTest::keysCloseTheWindow()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QTest::keyClick(help->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!help->isVisible());
+    // Asked again, it comes back as it was.
+    window_->Index->trigger();
+    QCOMPARE(helpWindow(), help);
+    QVERIFY(help->isVisible());
+}
+
+void HelpTest::theKeywordTabTakesTheTyping()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QCOMPARE(help->tabs()->currentIndex(), 0);
+    QTest::keyClick(help->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(help->tabs()->currentIndex(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), help->keywordField());
+    for (char c : QByteArray("Pat"))
+        QTest::keyClick(help->windowHandle(), c);
+    QCOMPARE(help->keywordField()->text(), QString("Pat"));
+}
+
+void HelpTest::keywordSearchOpenedFirstSaysHowItWorks()
+{
+    window_->Key_Search->trigger();
+    HelpWindow* help = helpWindow();
+    QVERIFY(help->browser()->source().path().endsWith("/helpwindow.html"));
+    QCOMPARE(help->browser()->source().fragment(), QString("keyword"));
+    QVERIFY(help->browser()->toPlainText().contains("キーワードで探す"));
+    QCOMPARE(help->tabs()->currentIndex(), 1);
+}
+
+void HelpTest::opensBesideTheBoardOnTheSameScreen()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect screen = window_->screen()->availableGeometry();
+    const QRect board(window_->Picture1->mapToGlobal(QPoint(0, 0)), window_->Picture1->size());
+    const QRect placed = help->frameGeometry();
+    QVERIFY2(screen.contains(placed), qPrintable(QString("help at %1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                     .arg(placed.width()).arg(placed.height())));
+    QVERIFY2(!placed.intersects(board), "the help window covers the board");
+    QCOMPARE(help->screen(), window_->screen());
 }
 
 void HelpTest::keywordsLeadToTheirPages_data()
