@@ -1,5 +1,5 @@
 #include "DisplayGuard.h"
-#include "Fonts.h"
+#include "Look.h"
 #include "Form1.h"
 #include "QtPlatform.h"
 #include "Translations.h"
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     guard.release();
     QApplication::setApplicationName("Tumblet");
     QGuiApplication::setDesktopFileName("org.tumblet.Tumblet");
-    Fonts::installApplicationDefault();
+    Look::install();
     Translations::installJapanese();
     QtPlatform platform;
     Form1 window(platform);

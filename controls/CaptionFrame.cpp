@@ -15,12 +15,17 @@ CaptionFrame::CaptionFrame(const QString& caption, const QColor& background, con
     setAccessibleName(caption);
 }
 
+int CaptionFrame::borderTop() const
+{
+    return caption_.isEmpty() ? 0 : QFontMetrics(font()).height() / 2;
+}
+
 void CaptionFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
     const QFontMetrics metrics(font());
-    const int lineY = caption_.isEmpty() ? 0 : metrics.height() / 2;
+    const int lineY = borderTop();
     // Etched: a dark line with a light one just inside it.
     const QRect outer(0, lineY, width() - 2, height() - lineY - 2);
     painter.setPen(QColor(128, 128, 128));

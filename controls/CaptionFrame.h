@@ -8,6 +8,9 @@
 class CaptionFrame : public QWidget {
 public:
     CaptionFrame(const QString& caption, const QColor& background, const QColor& captionColour, QWidget* parent);
+    // Where the top border line runs, in pixels from the frame's top: through the middle of
+    // the caption, or along the top edge without one.
+    int borderTop() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

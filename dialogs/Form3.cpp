@@ -5,11 +5,12 @@
 #include "PiecePictures.h"
 #include "Twips.h"
 
+#include "CaptionFrame.h"
+#include "OptionButton.h"
+
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 Form3::Form3(QWidget* mainWindow, std::function<void()> mainInit)
     : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -25,7 +26,11 @@ Form3::Form3(QWidget* mainWindow, std::function<void()> mainInit)
     Label1->setObjectName("Label1");
     Label1->setFont(Fonts::gothic(10.2, true, true));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A single border with the room a sized-to-text label keeps inside it: the text and its
+    // underline clear of the line.
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setLineWidth(1);
+    Label1->setContentsMargins(2, 1, 2, 2);
     Twips::placeSizedToContents(Label1, 156, 144);
 
     buildSizeFrame();
@@ -49,8 +54,7 @@ Form3::Form3(QWidget* mainWindow, std::function<void()> mainInit)
 
 void Form3::buildSizeFrame()
 {
-    Frame1 = new QGroupBox("Size", this);
-    Frame1->setObjectName("Frame1");
+    Frame1 = makeFrame("Size", "Frame1");
     Frame1->setFont(Fonts::gothic(10.2));
     Twips::place(Frame1, 144, 576, 1236, 1092);
     auto* group = new QButtonGroup(Frame1);
@@ -66,10 +70,18 @@ void Form3::buildSizeFrame()
     });
 }
 
-QRadioButton* Form3::addOption(QButtonGroup* group, QWidget* frame, const QString& text, const char* name, int index,
+CaptionFrame* Form3::makeFrame(const QString& caption, const char* name)
+{
+    // The same frame as the main window's, its caption set into the top border line.
+    auto* frame = new CaptionFrame(caption, palette().color(QPalette::Window), palette().color(QPalette::WindowText), this);
+    frame->setObjectName(name);
+    return frame;
+}
+
+OptionButton* Form3::addOption(QButtonGroup* group, QWidget* frame, const QString& text, const char* name, int index,
                                const QFont& font)
 {
-    auto* option = new QRadioButton(text, frame);
+    auto* option = new OptionButton(text, frame);
     option->setObjectName(name);
     option->setProperty("index", index);
     option->setFont(font);
@@ -79,8 +91,7 @@ QRadioButton* Form3::addOption(QButtonGroup* group, QWidget* frame, const QStrin
 
 void Form3::buildPatternFrame()
 {
-    Frame2 = new QGroupBox("Pattern", this);
-    Frame2->setObjectName("Frame2");
+    Frame2 = makeFrame("Pattern", "Frame2");
     Twips::place(Frame2, 1548, 468, 1344, 1560);
     auto* group = new QButtonGroup(Frame2);
     const int tops[5] = {216, 504, 792, 1044, 1296};

@@ -3,11 +3,11 @@
 #include <array>
 #include <functional>
 
+class CaptionFrame;
+class OptionButton;
 class QButtonGroup;
-class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 // The settings dialog: board size and target pattern. Every choice applies at once to the
 // main window behind it through the main window's Init, which the dialog is handed; there is
@@ -19,17 +19,18 @@ public:
 
     QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    std::array<QRadioButton*, 3> Option1{};
-    QGroupBox* Frame2 = nullptr;
-    std::array<QRadioButton*, 5> Option2{};
+    CaptionFrame* Frame1 = nullptr;
+    std::array<OptionButton*, 3> Option1{};
+    CaptionFrame* Frame2 = nullptr;
+    std::array<OptionButton*, 5> Option2{};
 
 private:
     void buildSizeFrame();
     void buildPatternFrame();
     // An option of an exclusive group, in the group's frame.
-    static QRadioButton* addOption(QButtonGroup* group, QWidget* frame, const QString& text, const char* name,
+    static OptionButton* addOption(QButtonGroup* group, QWidget* frame, const QString& text, const char* name,
                                    int index, const QFont& font);
+    CaptionFrame* makeFrame(const QString& caption, const char* name);
     void Load();
     void Option1Click(int k);
     void Option2Click(int k);

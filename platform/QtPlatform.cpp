@@ -4,16 +4,47 @@
 #include "WinHelp.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QWidget>
 
-int QtPlatform::messageBox(QWidget* owner, const std::string& title, const std::string& text, int style)
+namespace {
+// Without an icon, Qt still indents the text as if one stood before it; a box with text
+// alone keeps the same margin on both sides.
+void dropIconIndent(QMessageBox& box)
+{
+    QLayout* layout = box.layout();
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        if (QSpacerItem* indent = layout->itemAt(i)->spacerItem()) {
+            layout->removeItem(indent);
+            delete indent;
+            break;
+        }
+    }
+    // The buttons span the emptied column, which would still keep its spacing.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->setHorizontalSpacing(0);
+    if (layout)
+        layout->invalidate();
+}
+} // namespace
+
+std::unique_ptr<QMessageBox> QtPlatform::buildMessageBox(QWidget* owner, const std::string& title,
+                                                         const std::string& text, int style)
 {
     const MessageBoxStyle::Row& row = MessageBoxStyle::row(style);
-    QMessageBox box(row.icon, QString::fromStdString(title), QString::fromStdString(text),
-                    MessageBoxStyle::buttons(row), owner);
-    box.setObjectName("MessageBox");
-    const int answer = MessageBoxStyle::answer(row, box.exec());
+    auto box = std::make_unique<QMessageBox>(row.icon, QString::fromStdString(title), QString::fromStdString(text),
+                                             MessageBoxStyle::buttons(row), owner);
+    box->setObjectName("MessageBox");
+    if (row.icon == QMessageBox::NoIcon)
+        dropIconIndent(*box);
+    return box;
+}
+
+int QtPlatform::messageBox(QWidget* owner, const std::string& title, const std::string& text, int style)
+{
+    const std::unique_ptr<QMessageBox> box = buildMessageBox(owner, title, text, style);
+    const int answer = MessageBoxStyle::answer(MessageBoxStyle::row(style), box->exec());
     // The keyboard goes back to the window that asked, also where no window manager does it.
     if (owner && owner->isVisible() && !ended_)
         owner->activateWindow();

@@ -2,7 +2,7 @@
 //   tumblet-bench click [COUNT]    time from a board click to the first repaint of the cells it flips
 //   tumblet-bench rounds [COUNT]   resident memory and heap in use after COUNT rounds of each window
 // It prints figures and judges nothing.
-#include "Fonts.h"
+#include "Look.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -152,7 +152,7 @@ int benchRounds(Form1& window, BenchPlatform& platform, int count)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Fonts::installApplicationDefault();
+    Look::install();
     Translations::installJapanese();
     const QStringList args = app.arguments();
     const QString mode = args.value(1);

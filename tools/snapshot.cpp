@@ -4,7 +4,7 @@
 // --dealt deals a game from a fixed seed first; --about also renders the about box with its
 // strip shown, to out-about.png; --settings renders the settings dialog to out-settings.png;
 // --helpview renders the help window at a page (index.html by default) to out-help.png.
-#include "Fonts.h"
+#include "Look.h"
 #include "Form1.h"
 #include "Translations.h"
 #include "Form2.h"
@@ -22,6 +22,7 @@
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -65,7 +66,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Fonts::installApplicationDefault();
+    Look::install();
     Translations::installJapanese();
     SnapshotPlatform snapshotPlatform;
 
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
     parser.addOption({"dealt", "Deal a game (fixed seed) before rendering."});
     parser.addOption({"about", "Also render the about box with its strip shown."});
     parser.addOption({"settings", "Also render the settings dialog."});
+    parser.addOption({"boxes", "Also render the three message boxes, to out-box0.png, -box52.png, -box65.png."});
     parser.addOption({"helpview", "Also render the help window at a page.", "page"});
     parser.addPositionalArgument("out", "The PNG file to write.");
     parser.process(app);
@@ -129,6 +131,18 @@ int main(int argc, char* argv[])
         QString helpOut = out;
         helpOut.replace(".png", "-help.png");
         help.grab().save(helpOut);
+    }
+    if (parser.isSet("boxes")) {
+        const std::pair<int, const char*> boxes[] = {
+            {0, "おめでどう\u3000完成です！！\r\n反転回数は 12回です。"}, {52, "ギブアップしますか？"}, {65, "Tumbletを終了します。"}};
+        for (const auto& [style, text] : boxes) {
+            auto box = QtPlatform::buildMessageBox(&window, "Tumblet", text, style);
+            box->show();
+            QApplication::processEvents();
+            QString boxOut = out;
+            boxOut.replace(".png", QString("-box%1.png").arg(style));
+            box->grab().save(boxOut);
+        }
     }
     if (parser.isSet("settings")) {
         Form3 dialog(&window, [&window] { window.Init(); });

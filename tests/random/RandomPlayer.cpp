@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "OptionButton.h"
 #include "GameState.h"
 #include "HistoryStrip.h"
 #include "TestPlatform.h"

@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "OptionButton.h"
 #include "GameState.h"
 #include "HistoryStrip.h"
 #include "PieceImage.h"
@@ -12,7 +13,6 @@
 #include "WindowProbe.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>

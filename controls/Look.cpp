@@ -1,0 +1,16 @@
+#include "Look.h"
+
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+void Look::install()
+{
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) {
+        QApplication::setStyle(fusion);
+        QApplication::setPalette(fusion->standardPalette());
+    }
+    Fonts::installApplicationDefault();
+}

@@ -1,0 +1,167 @@
+#include "BoxAnswerer.h"
+#include "CaptionFrame.h"
+#include "Fonts.h"
+#include "Form1.h"
+#include "Form3.h"
+#include "ModalDriver.h"
+#include "OptionButton.h"
+#include "QtPlatform.h"
+#include "TestPlatform.h"
+#include "Twips.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+// What the player sees of the dialogs and message boxes: sizes from the twips, nothing cut
+// or crossed.
+class LooksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void optionsAreWhatTheirTwipsSay();
+    void optionsSitInsideTheirFramesClearOfTheBorder();
+    void headingKeepsItsTextInsideItsBorder();
+    void okButtonShowsItsWholeText();
+    void messageBoxTextKeepsEvenMargins_data();
+    void messageBoxTextKeepsEvenMargins();
+
+private:
+    TestPlatform platform_;
+    std::unique_ptr<Form1> window_;
+    std::unique_ptr<Form3> dialog_;
+};
+
+void LooksTest::initTestCase()
+{
+    Fonts::installApplicationDefault();
+}
+
+void LooksTest::init()
+{
+    resetState();
+    platform_.reset(3);
+    window_ = std::make_unique<Form1>(platform_);
+    window_->show();
+    dialog_ = std::make_unique<Form3>(window_.get(), [this] { window_->Init(); });
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
+}
+
+void LooksTest::cleanup()
+{
+    dialog_.reset();
+    window_.reset();
+}
+
+void LooksTest::optionsAreWhatTheirTwipsSay()
+{
+    struct Expected {
+        OptionButton* option;
+        QRect twips;
+    };
+    std::vector<Expected> options;
+    for (int k = 0; k < 3; ++k)
+        options.push_back({dialog_->Option1[k], QRect(216, 252 + 288 * k, 984, 204)});
+    const int tops[5] = {216, 504, 792, 1044, 1296};
+    for (int k = 0; k < 5; ++k)
+        options.push_back({dialog_->Option2[k], QRect(144, tops[k], 1092, k == 0 ? 204 : 192)});
+    for (const Expected& e : options) {
+        const QString name = QString("%1(%2)").arg(e.option->objectName()).arg(e.option->property("index").toInt());
+        const QRect pixels(Twips::toPixelsX(e.twips.left()), Twips::toPixelsY(e.twips.top()),
+                           Twips::toPixelsX(e.twips.width()), Twips::toPixelsY(e.twips.height()));
+        // Drawn: the widget is exactly the twips rectangle.
+        QCOMPARE(e.option->geometry(), pixels);
+        // Reported: assistive tools see the same size.
+        QCOMPARE(QAccessible::queryAccessibleInterface(e.option)->rect().size(), pixels.size());
+        // Clicked: the far end of the rectangle, well past the text, takes the click.
+        QTest::mouseClick(e.option, Qt::LeftButton, {}, QPoint(e.option->width() - 2, e.option->height() / 2));
+        QVERIFY2(e.option->isChecked(), qPrintable(name + " did not take a click at its right end"));
+    }
+}
+
+void LooksTest::optionsSitInsideTheirFramesClearOfTheBorder()
+{
+    const std::pair<CaptionFrame*, std::vector<OptionButton*>> frames[] = {
+        {dialog_->Frame1, {dialog_->Option1.begin(), dialog_->Option1.end()}},
+        {dialog_->Frame2, {dialog_->Option2.begin(), dialog_->Option2.end()}}};
+    for (const auto& [frame, options] : frames) {
+        QVERIFY(frame->borderTop() > 0);
+        for (OptionButton* option : options) {
+            QCOMPARE(option->parentWidget(), frame);
+            // Below the top line that carries the caption, inside the etched border.
+            QVERIFY2(option->geometry().top() > frame->borderTop() + 1, qPrintable(option->text()));
+            QVERIFY2(option->geometry().bottom() < frame->height() - 2, qPrintable(option->text()));
+            QVERIFY2(option->geometry().right() < frame->width() - 2, qPrintable(option->text()));
+        }
+    }
+}
+
+void LooksTest::headingKeepsItsTextInsideItsBorder()
+{
+    QLabel* heading = dialog_->Label1;
+    QCOMPARE(heading->text(), QString("ゲームの設定"));
+    QCOMPARE(heading->frameWidth(), 1);
+    const QFontMetrics metrics(heading->font());
+    const QRect inside = heading->contentsRect();
+    // The text, and its underline, clear of the border line.
+    QVERIFY(inside.top() > heading->frameWidth() - 1 + 0);
+    QVERIFY(inside.width() >= metrics.horizontalAdvance(heading->text()));
+    const int underline = inside.top() + (inside.height() - metrics.height()) / 2 + metrics.ascent()
+        + metrics.underlinePos();
+    QVERIFY2(underline < heading->height() - heading->frameWidth() - 1,
+             qPrintable(QString("underline at %1 of %2").arg(underline).arg(heading->height())));
+}
+
+void LooksTest::okButtonShowsItsWholeText()
+{
+    QPushButton* ok = dialog_->Command1;
+    QCOMPARE(ok->size(), QSize(Twips::toPixelsX(588), Twips::toPixelsY(228)));
+    const QFontMetrics metrics(ok->font());
+    QVERIFY(metrics.horizontalAdvance(ok->text()) < ok->width() - 8);
+    QVERIFY(metrics.height() <= ok->height());
+}
+
+void LooksTest::messageBoxTextKeepsEvenMargins_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("completion, no icon") << 0 << QString("おめでどう\u3000完成です！！\r\n反転回数は 12回です。");
+    QTest::newRow("give up") << 52 << QString("ギブアップしますか？");
+    QTest::newRow("exit") << 65 << QString("Tumbletを終了します。");
+}
+
+void LooksTest::messageBoxTextKeepsEvenMargins()
+{
+    QFETCH(int, style);
+    QFETCH(QString, text);
+    const auto box = QtPlatform::buildMessageBox(window_.get(), "Tumblet", text.toStdString(), style);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    const int margin = box->layout()->contentsMargins().left();
+    const int left = label->geometry().left();
+    const int right = box->width() - label->geometry().right() - 1;
+    if (style == 0) {
+        // Text alone: it starts at the box's own margin, not after room for an icon.
+        QCOMPARE(left, margin);
+    } else {
+        auto* icon = box->findChild<QLabel*>("qt_msgboxex_icon_label");
+        QVERIFY(icon && icon->isVisible());
+        QVERIFY(left > icon->geometry().right());
+    }
+    QVERIFY2(right >= margin, qPrintable(QString("the text ends %1 px from the right edge").arg(right)));
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text.split("\r\n").first()));
+}
+
+QTEST_MAIN(LooksTest)
+#include "tst_looks.moc"
