@@ -14,10 +14,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.tumblet.Tumblet
 
 for f in bin/tumblet share/tumblet/help/tumblet.qhc share/tumblet/help/tumblet.qch \
-         share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
+         share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/tumblet.6.gz \
+         share/doc/tumblet/changelog.gz; do
   [[ -f $prefix/$f ]] || fail "missing $f"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry rejected"
+# The manual page is found where man looks for section 6 under the prefix, and reads.
+page=$(MANPATH=$prefix/share/man man -w 6 tumblet) || fail "man 6 tumblet finds no page"
+MANPATH=$prefix/share/man MANWIDTH=80 man 6 tumblet 2>&1 | grep -q "flip puzzle" || fail "the manual page does not read"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo rejected"
 for size in 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -58,6 +62,11 @@ for _ in $(seq 100); do
 done
 [[ -n $seen ]] || { cat "$work/run.log" >&2; fail "the installed program showed no window"; }
 kill -0 $program 2>/dev/null || fail "the installed program stopped by itself"
+# A dock matches the running window to its launcher by the window's class on X11.
+window=$(xwininfo -display "$display" -root -tree | awk '/"Tumblet": \("/ {print $1; exit}')
+class=$(xprop -display "$display" -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"/\2/p')
+wmclass=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
+[[ -n $class && $class == "$wmclass" ]] || fail "the window's class '$class' is not the launcher's StartupWMClass '$wmclass'"
 kill $program
 
 # The Debian package: what it depends on and what it holds.
@@ -68,8 +77,19 @@ for dep in libqt6widgets6 libqt6help6 libqt6sql6-sqlite qt6-qpa-plugins fonts-ip
   [[ $depends == *"$dep"* ]] || fail "the package does not depend on $dep"
 done
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/tumblet ./usr/share/tumblet/help/tumblet.qhc ./usr/share/applications/$id.desktop \
-         ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/metainfo/$id.metainfo.xml ./usr/share/doc/tumblet/copyright; do
+for f in ./usr/games/tumblet ./usr/share/tumblet/help/tumblet.qhc ./usr/share/applications/$id.desktop \
+         ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/metainfo/$id.metainfo.xml ./usr/share/doc/tumblet/copyright \
+         ./usr/share/doc/tumblet/changelog.gz ./usr/share/man/man6/tumblet.6.gz; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
+grep -q " ./usr/bin/" <<<"$contents" && fail "the package still has a program in /usr/bin"
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
+# From /usr/games the program still finds its help one folder up.
+dpkg-deb -x "$deb" "$work/unpacked"
+cp "$build/bin/tumblet-install-probe" "$work/unpacked/usr/games/"
+found=$(cd "$here" && "$work/unpacked/usr/games/tumblet-install-probe") || fail "the packaged program finds no help: $found"
+[[ $found == "help: $work/unpacked/usr/share/tumblet/help/tumblet.qhc opens" ]] || fail "the packaged program's help: $found"
+# Debian's own checks: nothing above "info".
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
+  || { cat "$work/lintian.log" >&2; fail "lintian found problems in the package"; }
 echo "install check: passed ($(find "$work/moved/usr" -type f | wc -l) files installed)"
