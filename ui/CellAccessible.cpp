@@ -1,7 +1,6 @@
 #include "CellAccessible.h"
 
 #include "GridAccessible.h"
-#include "PictureBox.h"
 #include "PieceGrid.h"
 
 CellAccessible::CellAccessible(GridAccessible* grid, int cell)
@@ -91,7 +90,7 @@ QRect CellAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const PictureBox* view = grid_->grid()->view();
+    const QWidget* view = grid_->grid()->view();
     const QRect cell = grid_->grid()->cellRect(cell_);
     return QRect(view->mapToGlobal(cell.topLeft()), cell.size());
 }

@@ -93,7 +93,12 @@ void Form1::buildKeyboardAccess()
     });
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The grids watch the board's widgets; they go first, before those widgets are torn down.
+    delete board_;
+    delete target_;
+}
 
 Form2* Form1::aboutBox() const
 {

@@ -1,7 +1,6 @@
 #include "GridAccessible.h"
 
 #include "CellAccessible.h"
-#include "PictureBox.h"
 #include "PieceGrid.h"
 
 GridAccessible::GridAccessible(PieceGrid* grid)

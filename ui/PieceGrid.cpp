@@ -1,14 +1,13 @@
 #include "PieceGrid.h"
 
 #include "CursorFrame.h"
-#include "PictureBox.h"
 #include "PieceImage.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-PieceGrid::PieceGrid(PictureBox* view, const Pictures& plus, const Pictures& diag, bool playable,
+PieceGrid::PieceGrid(QWidget* view, const Pictures& plus, const Pictures& diag, bool playable,
                      const QString& name, QObject* parent)
     : QObject(parent), view_(view), plus_(plus), diag_(diag), playable_(playable), name_(name)
 {
@@ -100,7 +99,8 @@ bool PieceGrid::eventFilter(QObject* watched, QEvent* event)
             updateCursorFrame();
             break;
         case QEvent::Resize:
-            frame_->setGeometry(view_->rect());
+            if (frame_)
+                frame_->setGeometry(view_->rect());
             break;
         default:
             break;
@@ -162,7 +162,7 @@ void PieceGrid::setCursorShown(bool shown)
 
 void PieceGrid::updateCursorFrame()
 {
-    if (!frame_)
+    if (!frame_ || !view_)
         return;
     frame_->setCell(cellRect(cursor()));
     frame_->setVisible(keyboardUsed_ && view_->hasFocus());

@@ -1,11 +1,11 @@
 #pragma once
 #include "GameState.h"
-#include "PictureBox.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <array>
 
 class CursorFrame;
@@ -22,10 +22,10 @@ public:
     using Pictures = std::array<PieceImage*, MaxCells>;
 
     // `playable`: the board, which takes the focus and the keys; else a view only to read.
-    PieceGrid(PictureBox* view, const Pictures& plus, const Pictures& diag, bool playable, const QString& name,
+    PieceGrid(QWidget* view, const Pictures& plus, const Pictures& diag, bool playable, const QString& name,
               QObject* parent);
 
-    PictureBox* view() const { return view_; }
+    QWidget* view() const { return view_; }
     QString name() const { return name_; }
     bool playable() const { return playable_; }
     int size() const;
@@ -61,12 +61,12 @@ private:
     PieceImage* frontAt(int cell) const;
     void notify(int cell, int type);
 
-    QPointer<PictureBox> view_;
+    QPointer<QWidget> view_;
     Pictures plus_;
     Pictures diag_;
     bool playable_;
     QString name_;
-    CursorFrame* frame_ = nullptr;
+    QPointer<CursorFrame> frame_;
     // The cursor's cell, kept as row and column so that it stays put when the board shrinks.
     int row_ = 0;
     int column_ = 0;

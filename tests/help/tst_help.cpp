@@ -69,6 +69,9 @@ public slots:
 private:
     // A collection of its own, with links and embedded files that point outside it.
     QString buildCraftedCollection(QTemporaryDir& folder);
+    // Builds it in `folder` and opens it in crafted_, at its contents page.
+    void openCraftedCollection(QTemporaryDir& folder);
+    std::unique_ptr<HelpWindow> crafted_;
     void clickLink(HelpBrowser* browser, const QString& text);
     QList<QUrl> browserOpened_;
     HelpWindow* helpWindow() { return platform_.helpDesk().window(); }
@@ -96,6 +99,7 @@ void HelpTest::init()
 
 void HelpTest::cleanup()
 {
+    crafted_.reset();
     window_.reset();
     QVERIFY(!helpWindow());
 }
@@ -474,6 +478,17 @@ QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
     return folder.filePath("crafted.qhc");
 }
 
+void HelpTest::openCraftedCollection(QTemporaryDir& folder)
+{
+    crafted_.reset();
+    const QString collection = buildCraftedCollection(folder);
+    QVERIFY2(!collection.isEmpty(), "the help generator failed");
+    crafted_ = std::make_unique<HelpWindow>(collection, "Crafted.hlp", nullptr);
+    QVERIFY(crafted_->isUsable());
+    crafted_->show();
+    crafted_->showContents();
+}
+
 void HelpTest::clickLink(HelpBrowser* browser, const QString& text)
 {
     const QTextCursor found = browser->document()->find(text);
@@ -499,13 +514,10 @@ void HelpTest::linksOutsideTheCollectionAreRefused()
     QFETCH(QString, link);
     QFETCH(QString, address);
     QTemporaryDir folder;
-    const QString collection = buildCraftedCollection(folder);
-    QVERIFY2(!collection.isEmpty(), "the help generator failed");
-    HelpWindow help(collection, "Crafted.hlp", nullptr);
-    QVERIFY(help.isUsable());
-    help.show();
-    help.showContents();
-    HelpBrowser* browser = help.browser();
+    openCraftedCollection(folder);
+    if (QTest::currentTestFailed())
+        return;
+    HelpBrowser* browser = crafted_->browser();
     const QUrl start = browser->source();
     QVERIFY(start.toString().endsWith("/start.html"));
 
@@ -529,15 +541,13 @@ void HelpTest::linksOutsideTheCollectionAreRefused()
 void HelpTest::webLinksOpenOnlyInTheDesktopsBrowser()
 {
     QTemporaryDir folder;
-    const QString collection = buildCraftedCollection(folder);
-    QVERIFY2(!collection.isEmpty(), "the help generator failed");
     browserOpened_.clear();
     QDesktopServices::setUrlHandler("https", this, "openedInBrowser");
     QDesktopServices::setUrlHandler("tumblet-help", this, "openedInBrowser");
-    HelpWindow help(collection, "Crafted.hlp", nullptr);
-    help.show();
-    help.showContents();
-    HelpBrowser* browser = help.browser();
+    openCraftedCollection(folder);
+    if (QTest::currentTestFailed())
+        return;
+    HelpBrowser* browser = crafted_->browser();
 
     // A page's own "open" link does nothing: only the refusal page offers one.
     clickLink(browser, "planted open link");
@@ -558,12 +568,10 @@ void HelpTest::webLinksOpenOnlyInTheDesktopsBrowser()
 void HelpTest::embeddedFilesOutsideTheCollectionAreNotRead()
 {
     QTemporaryDir folder;
-    const QString collection = buildCraftedCollection(folder);
-    QVERIFY2(!collection.isEmpty(), "the help generator failed");
-    HelpWindow help(collection, "Crafted.hlp", nullptr);
-    help.show();
-    help.showContents();
-    HelpBrowser* browser = help.browser();
+    openCraftedCollection(folder);
+    if (QTest::currentTestFailed())
+        return;
+    HelpBrowser* browser = crafted_->browser();
     QVERIFY(browser->toPlainText().contains("passwd link"));
 
     const QString planted = QUrl::fromLocalFile(folder.filePath("outside")).toString();
