@@ -18,6 +18,18 @@ const char* namedDisplay()
     return nullptr;
 }
 
+// Where X11 is there too (XWayland on a Wayland desktop), use it: its window manager draws
+// each title bar as the window asks, a minimise button and no maximise button on the main
+// window and only a close button on the dialogs, where Qt 6.4's own Wayland title bars show
+// all three on every window and cut the dialogs' titles. QT_QPA_PLATFORM still decides.
+void preferX11WhereAvailable()
+{
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const char* x11 = std::getenv("DISPLAY");
+    if ((!chosen || !*chosen) && x11 && *x11)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 // Without a display Qt would abort with a long message; say plainly what is wrong instead.
 bool displayAvailable()
 {
@@ -34,6 +46,7 @@ int main(int argc, char* argv[])
         DisplayGuard::reportNoDisplay(argv[0], nullptr);
         return 1;
     }
+    preferX11WhereAvailable();
     DisplayGuard guard(argv[0], namedDisplay());
     QApplication app(argc, argv);
     guard.release();
