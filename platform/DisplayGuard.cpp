@@ -48,11 +48,11 @@ void DisplayGuard::release()
     held = nullptr;
 }
 
-void DisplayGuard::reportNoDisplay(const char* program, const char* display)
+void DisplayGuard::reportNoDisplay(const char* program, const char* display, const char* reason)
 {
     if (display)
-        std::fprintf(stderr, "tumblet: cannot open the display \"%s\"; to run without a screen use: xvfb-run -a %s\n",
-                     display, program);
+        std::fprintf(stderr, "tumblet: cannot open the display \"%s\" (%s); to run without a screen use: xvfb-run -a %s\n",
+                     display, reason && *reason ? reason : "no answer", program);
     else
         std::fprintf(stderr, "tumblet: no display found (DISPLAY is not set); to run without a screen use: xvfb-run -a %s\n",
                      program);
@@ -61,8 +61,11 @@ void DisplayGuard::reportNoDisplay(const char* program, const char* display)
 void DisplayGuard::hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        // Qt could not open any display: say so in one line, and end without a core file.
-        reportNoDisplay(programName, displayName.isEmpty() ? nullptr : displayName.constData());
+        // Qt could not open any display: say so in one line, with the first thing Qt said
+        // as the reason, and end without a core file.
+        const QString reason = held->isEmpty() ? message : held->first().text;
+        reportNoDisplay(programName, displayName.isEmpty() ? nullptr : displayName.constData(),
+                        reason.section('\n', 0, 0).trimmed().toLocal8Bit().constData());
         std::_Exit(1);
     }
     held->append({type, QByteArray(context.category ? context.category : "default"), message});

@@ -13,8 +13,8 @@ public:
     void release();
 
     // The line printed when there is no display; `display` is the one that could not be
-    // opened, or nullptr when none is named.
-    static void reportNoDisplay(const char* program, const char* display);
+    // opened, or nullptr when none is named, and `reason` what the window system said.
+    static void reportNoDisplay(const char* program, const char* display, const char* reason = nullptr);
 
 private:
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message);
