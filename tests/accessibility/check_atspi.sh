@@ -7,6 +7,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+server=$!
 for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The display number comes before the server takes clients on a busy machine: wait for it.
@@ -18,6 +19,8 @@ dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
   "$0" & game=$!
   /usr/bin/python3 "$1"; status=$?
+  kill -0 $game 2>/dev/null || echo "accessibility check: the game had ended" >&2
   kill $game $launcher 2>/dev/null
   exit $status
-' "$program" "$here/atspi_check.py" 2> >(grep -v -e dbus-daemon -e "X connection" -e "SpiRegistry" >&2)
+' "$program" "$here/atspi_check.py" 2> >(grep -v -e dbus-daemon -e "X connection" -e "SpiRegistry" >&2) \
+  || { kill -0 "$server" 2>/dev/null || echo "accessibility check: its X server on $DISPLAY had ended" >&2; exit 1; }
