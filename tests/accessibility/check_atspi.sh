@@ -10,6 +10,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/nu
 server=$!
 for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# An Xvfb that could not have a display of its own ends; another's server must not stand in.
+kill -0 "$server" 2>/dev/null || { echo "accessibility check: its Xvfb did not start" >&2; exit 1; }
 # The display number comes before the server takes clients on a busy machine: wait for it.
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 xwininfo -root >/dev/null 2>&1 || { echo "accessibility check: the X server on $DISPLAY never answered" >&2; exit 1; }
