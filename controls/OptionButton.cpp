@@ -41,8 +41,3 @@ OptionButton::OptionButton(const QString& text, QWidget* parent)
 {
     setStyle(fittedIndicatorStyle());
 }
-
-bool OptionButton::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
-}

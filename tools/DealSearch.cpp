@@ -163,22 +163,20 @@ DealFacts DealSearch::factsFor(int size, int pattern, bool countBoards)
     const Moves mover(game);
     const int moves = 2 * size;
     const std::vector<int8_t> distance = distancesFrom(mover, target, moves);
-    if (countBoards) {
-        const std::vector<bool> dealt = dealtBoards(mover, target, moves);
-        facts.dealtBoards = 0;
-        for (size_t board = 0; board < dealt.size(); ++board)
-            if (dealt[board]) {
-                ++facts.dealtBoards;
-                facts.solvedWithin = std::max<int>(facts.solvedWithin, distance[board]);
-            }
-        return facts;
-    }
-    // A shortest way to a board never clicks one cell twice in a row, so every board 2N moves
-    // away is one a deal can give: then 2N is the bound. Nearer boards only are not enough to
-    // say which of them a deal reaches, so the bound then needs the full count.
     for (int8_t d : distance)
         facts.solvedWithin = std::max<int>(facts.solvedWithin, d);
-    if (facts.solvedWithin < moves)
-        return factsFor(size, pattern, true);
+    // A shortest way to a board never clicks one cell twice in a row, so every board 2N moves
+    // away is one a deal can give: then 2N is the bound. Nearer boards only are not enough to
+    // say which of them a deal reaches, so the bound then needs the boards a deal can give.
+    if (!countBoards && facts.solvedWithin == moves)
+        return facts;
+    const std::vector<bool> dealt = dealtBoards(mover, target, moves);
+    facts.solvedWithin = 0;
+    facts.dealtBoards = 0;
+    for (size_t board = 0; board < dealt.size(); ++board)
+        if (dealt[board]) {
+            ++facts.dealtBoards;
+            facts.solvedWithin = std::max<int>(facts.solvedWithin, distance[board]);
+        }
     return facts;
 }
