@@ -1,0 +1,186 @@
+#include "GameCore.h"
+#include "GameState.h"
+#include "RecordingDisplay.h"
+#include "ScriptedRandom.h"
+#include "Solver.h"
+#include "TargetPatterns.h"
+
+#include <QtTest>
+#include <deque>
+#include <random>
+
+namespace {
+// Plays the game's own move (GameCore) on a packed board.
+class GameMover {
+public:
+    explicit GameMover(int size) : size_(size), game_(display_, random_)
+    {
+        resetState();
+        GameState& g = state();
+        g.SizeX = g.SizeY = static_cast<int16_t>(size);
+        // Moves flip and count and never test for completion.
+        g.Mode = ModeAuto;
+    }
+
+    PackedBoard after(PackedBoard board, int cell)
+    {
+        GameState& g = state();
+        const int cells = size_ * size_;
+        for (int i = 0; i < cells; ++i)
+            g.Board[i] = int16_t(CellPlus + ((board >> i) & 1));
+        g.Count = 0;
+        game_.moveOn(cell);
+        PackedBoard result = 0;
+        for (int i = 0; i < cells; ++i)
+            result |= PackedBoard(g.Board[i] == CellDiag) << i;
+        return result;
+    }
+
+private:
+    int size_;
+    RecordingDisplay display_;
+    ScriptedRandom random_;
+    GameCore game_;
+};
+
+// Distances from the target by a plain search over the game's own moves.
+std::vector<int> distancesByTheGame(int size, int pattern)
+{
+    GameMover game(size);
+    const int cells = size * size;
+    std::vector<int> distance(size_t(1) << cells, Solver::Unreachable);
+    const PackedBoard target = Solver::targetOf(size, pattern);
+    distance[target] = 0;
+    std::deque<PackedBoard> queue{target};
+    while (!queue.empty()) {
+        const PackedBoard board = queue.front();
+        queue.pop_front();
+        for (int cell = 0; cell < cells; ++cell) {
+            const PackedBoard next = game.after(board, cell);
+            if (distance[next] == Solver::Unreachable) {
+                distance[next] = distance[board] + 1;
+                queue.push_back(next);
+            }
+        }
+    }
+    return distance;
+}
+
+const uint32_t Seed = 20261220;
+} // namespace
+
+class SolverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void movesAreTheGamesOwn_data();
+    void movesAreTheGamesOwn();
+    void distancesAreThoseOfTheGamesMoves_data();
+    void distancesAreThoseOfTheGamesMoves();
+    void bestMovesLeadHomeInTheFewestMoves_data();
+    void bestMovesLeadHomeInTheFewestMoves();
+    void boardsOffTheGraphHaveNoAnswer();
+};
+
+void SolverTest::movesAreTheGamesOwn_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("3x3") << 3;
+    QTest::newRow("4x4") << 4;
+    QTest::newRow("5x5") << 5;
+}
+
+void SolverTest::movesAreTheGamesOwn()
+{
+    QFETCH(int, size);
+    const PackedMoves moves(size);
+    GameMover game(size);
+    std::mt19937 random(Seed);
+    const PackedBoard all = (PackedBoard(1) << (size * size)) - 1;
+    for (int round = 0; round < 400; ++round) {
+        const PackedBoard board = random() & all;
+        for (int cell = 0; cell < size * size; ++cell) {
+            const PackedBoard expected = game.after(board, cell);
+            if (moves.after(board, cell) != expected)
+                QFAIL(qPrintable(QString("board %1 (seed %2), click on cell %3: the game gives %4, the solver %5")
+                                     .arg(board, 0, 16).arg(Seed).arg(cell).arg(expected, 0, 16)
+                                     .arg(moves.after(board, cell), 0, 16)));
+        }
+    }
+}
+
+void SolverTest::distancesAreThoseOfTheGamesMoves_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pattern");
+    for (int size : {3, 4})
+        for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern)
+            QTest::addRow("%dx%d Pattern%d", size, size, pattern + 1) << size << pattern;
+}
+
+void SolverTest::distancesAreThoseOfTheGamesMoves()
+{
+    QFETCH(int, size);
+    QFETCH(int, pattern);
+    const Solver solver(size, pattern);
+    const std::vector<int> expected = distancesByTheGame(size, pattern);
+    for (PackedBoard board = 0; board < expected.size(); ++board)
+        if (solver.distance(board) != expected[board])
+            QFAIL(qPrintable(QString("board %1: %2 moves by the game's own search, %3 by the solver")
+                                 .arg(board, 0, 16).arg(expected[board]).arg(solver.distance(board))));
+}
+
+void SolverTest::bestMovesLeadHomeInTheFewestMoves_data()
+{
+    QTest::addColumn<int>("pattern");
+    for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern)
+        QTest::addRow("5x5 Pattern%d", pattern + 1) << pattern;
+}
+
+// At 5×5 the whole table is too large to check against a plain search; each answer is checked
+// to be locally sound instead: a neighbour is never more than one move nearer, and the best
+// move is one move nearer. Together with the target at 0 that makes every distance exact.
+void SolverTest::bestMovesLeadHomeInTheFewestMoves()
+{
+    QFETCH(int, pattern);
+    const Solver solver(5, pattern);
+    const PackedMoves& moves = solver.moves();
+    QCOMPARE(solver.distance(solver.target()), 0);
+    QCOMPARE(solver.bestMove(solver.target()), -1);
+    GameMover game(5);
+    std::mt19937 random(Seed + pattern);
+    for (int round = 0; round < 300; ++round) {
+        // A board reached from the target by random clicks, as a deal does.
+        PackedBoard board = solver.target();
+        for (int k = 0; k < 30; ++k)
+            board = moves.after(board, int(random() % 25));
+        const int d = solver.distance(board);
+        QVERIFY2(d >= 0, qPrintable(QString("board %1 reached by clicks has no distance").arg(board, 0, 16)));
+        for (int cell = 0; cell < 25; ++cell)
+            QVERIFY(std::abs(solver.distance(moves.after(board, cell)) - d) <= 1);
+        int steps = 0;
+        for (PackedBoard b = board; b != solver.target(); ++steps) {
+            const int cell = solver.bestMove(b);
+            QVERIFY2(cell >= 0 && steps < d, qPrintable(QString("board %1 goes astray").arg(board, 0, 16)));
+            b = game.after(b, cell);
+            QCOMPARE(solver.distance(b), d - steps - 1);
+        }
+        QCOMPARE(steps, d);
+    }
+}
+
+void SolverTest::boardsOffTheGraphHaveNoAnswer()
+{
+    // At 3×3 only 128 of the 512 boards can be reached from a target.
+    const Solver solver(3, 0);
+    QCOMPARE(solver.reachable(), 128);
+    const std::vector<int> expected = distancesByTheGame(3, 0);
+    const auto off = PackedBoard(std::find(expected.begin(), expected.end(), Solver::Unreachable) - expected.begin());
+    QCOMPARE(solver.distance(off), Solver::Unreachable);
+    QCOMPARE(solver.bestMove(off), -1);
+    // Numbers beyond the board are no board at all.
+    QCOMPARE(solver.distance(PackedBoard(1) << 9), Solver::Unreachable);
+}
+
+QTEST_APPLESS_MAIN(SolverTest)
+#include "tst_solver.moc"

@@ -1,0 +1,9 @@
+#pragma once
+#include "DealFacts.h"
+
+// Finds the deal facts by breadth-first search over packed boards (Solver), and the boards a
+// deal can give by following every deal's walk over whole sets of boards at once.
+class DealSearch {
+public:
+    static DealFacts factsFor(int size, int pattern);
+};
