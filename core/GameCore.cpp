@@ -23,16 +23,20 @@ GameCore::GameCore(GameDisplay& display, RandomSource& random)
 {
 }
 
-void GameCore::flip(int cell)
+bool GameCore::flip(int cell)
 {
     int16_t& value = state().Board[cell];
     if (value == CellPlus) {
         display_.showBoardPiece(cell, CellDiag);
         value = CellDiag;
-    } else if (value == CellDiag) {
+        return true;
+    }
+    if (value == CellDiag) {
         display_.showBoardPiece(cell, CellPlus);
         value = CellPlus;
+        return true;
     }
+    return false;
 }
 
 void GameCore::plusMove(int cell)
@@ -45,7 +49,7 @@ void GameCore::diagMove(int cell)
     move(cell, Piece::Diag);
 }
 
-void GameCore::moveOn(int cell)
+void GameCore::moveMatchingPiece(int cell)
 {
     const int16_t value = state().Board[cell];
     if (value == CellPlus)
@@ -57,48 +61,53 @@ void GameCore::moveOn(int cell)
 void GameCore::move(int cell, Piece piece)
 {
     GameState& g = state();
-    if (g.Mode == ModeIdle)
+    if (g.Mode == ModeIdle) {
+        display_.report(GameDisplay::Report::NotInPlay, 0);
         return;
+    }
     const int column = cell % g.SizeX;
     const int row = cell / g.SizeY;
     // A 16-bit counter: stop at its top instead of wrapping to a negative count.
     if (g.Count < std::numeric_limits<int16_t>::max())
         ++g.Count;
     display_.setCounter(counterText(g.Count));
-    if (piece == Piece::Plus)
-        flipPlusNeighbours(column, row);
-    else
-        flipDiagNeighbours(column, row);
+    const int flipped = piece == Piece::Plus ? flipPlusNeighbours(column, row) : flipDiagNeighbours(column, row);
     if (g.Mode == ModeAuto)
         return;
     if (Checkpattern() == False16)
         announceCompletion(piece);
+    else
+        display_.report(GameDisplay::Report::Moved, flipped);
 }
 
-void GameCore::flipPlusNeighbours(int c, int r)
+int GameCore::flipPlusNeighbours(int c, int r)
 {
     const GameState& g = state();
+    int flipped = 0;
     if (c != 0)
-        flip(r * g.SizeY + c - 1);
+        flipped += flip(r * g.SizeY + c - 1);
     if (g.SizeX != c + 1)
-        flip(r * g.SizeY + c + 1);
+        flipped += flip(r * g.SizeY + c + 1);
     if (r != 0)
-        flip(c + g.SizeY * (r - 1));
+        flipped += flip(c + g.SizeY * (r - 1));
     if (g.SizeY != r + 1)
-        flip(c + g.SizeY * (r + 1));
+        flipped += flip(c + g.SizeY * (r + 1));
+    return flipped;
 }
 
-void GameCore::flipDiagNeighbours(int c, int r)
+int GameCore::flipDiagNeighbours(int c, int r)
 {
     const GameState& g = state();
+    int flipped = 0;
     if (c != 0 && r != 0)
-        flip(g.SizeY * (r - 1) + c - 1);
+        flipped += flip(g.SizeY * (r - 1) + c - 1);
     if (r != 0 && g.SizeX != c + 1)
-        flip((r - 1) * g.SizeY + c + 1);
+        flipped += flip((r - 1) * g.SizeY + c + 1);
     if (c != 0 && g.SizeY != r + 1)
-        flip(g.SizeY * (r + 1) + c - 1);
+        flipped += flip(g.SizeY * (r + 1) + c - 1);
     if (g.SizeX != c + 1 && g.SizeY != r + 1)
-        flip((r + 1) * g.SizeY + c + 1);
+        flipped += flip((r + 1) * g.SizeY + c + 1);
+    return flipped;
 }
 
 void GameCore::announceCompletion(Piece piece)
@@ -156,7 +165,7 @@ bool GameCore::dealPass(int& previous)
         if (!drawCell(previous, cell))
             return false;
         g.Hist[i] = static_cast<int16_t>(cell);
-        moveOn(cell);
+        moveMatchingPiece(cell);
         display_.printOnStrip(numberItem(cell));
         previous = cell;
     }
@@ -190,7 +199,7 @@ void GameCore::replay()
     g.Mode = ModeAuto;
     for (int i = 1; i <= 2 * g.SizeX; ++i) {
         const int cell = g.Hist[i];
-        moveOn(cell);
+        moveMatchingPiece(cell);
         display_.printOnStrip(numberItem(cell));
     }
     finishDeal();
@@ -204,6 +213,7 @@ void GameCore::finishDeal()
     g.Mode = ModePlay;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, false);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, true);
+    display_.report(GameDisplay::Report::Dealt, 0);
 }
 
 void GameCore::forgetRecordedDeal()
@@ -220,6 +230,7 @@ void GameCore::giveUp()
     state().Mode = ModeIdle;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, true);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
+    display_.report(GameDisplay::Report::GaveUp, 0);
 }
 
 std::string GameCore::counterText(int count)

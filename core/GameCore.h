@@ -15,7 +15,7 @@ public:
     void plusMove(int cell);
     void diagMove(int cell);
     // The move that matches the piece the cell holds.
-    void moveOn(int cell);
+    void moveMatchingPiece(int cell);
 
     void Setpattern();
     void deal();
@@ -34,11 +34,12 @@ private:
     static std::string withSignPosition(int number);
     // A number item on the history strip: the number with its sign position and a blank.
     static std::string numberItem(int number);
-    void flip(int cell);
+    // Flips the cell; true when it held a piece.
+    bool flip(int cell);
 
     void move(int cell, Piece piece);
-    void flipPlusNeighbours(int column, int row);
-    void flipDiagNeighbours(int column, int row);
+    int flipPlusNeighbours(int column, int row);
+    int flipDiagNeighbours(int column, int row);
     void announceCompletion(Piece piece);
     bool dealPass(int& previous);
     bool drawCell(int previous, int& cell);

@@ -17,6 +17,14 @@ public:
     static constexpr int AnswerYes = 6;
     static constexpr int AnswerNo = 7;
 
+    // What a player who cannot see the board is told happened; the windows word it.
+    enum class Report {
+        Dealt,    // a deal or replay has ended and play begins, the count at 0
+        Moved,    // a move in play that did not complete the game; `flipped` cells turned
+        GaveUp,   // the player abandoned the game
+        NotInPlay // a click while no game is in play, which does nothing
+    };
+
     virtual ~GameDisplay() = default;
 
     // Brings the picture for `value` (CellPlus or CellDiag) of cell i to the front.
@@ -31,4 +39,6 @@ public:
     // Lets pending window events run. Returns false once the program is ending, after which
     // the caller must run no further game code.
     virtual bool pumpEvents() = 0;
+    // Tells the listener; shows nothing. The count is the one in the game state.
+    virtual void report(Report /*what*/, int /*flipped*/) {}
 };

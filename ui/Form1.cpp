@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Announcer.h"
 #include "CaptionFrame.h"
 #include "Fonts.h"
 #include "Form2.h"
@@ -7,7 +8,9 @@
 #include "Form4.h"
 #include "GridAccessible.h"
 #include "GameState.h"
+#include "HintTables.h"
 #include "LineControl.h"
+#include "ListenerMessages.h"
 #include "PictureBox.h"
 #include "PieceImage.h"
 #include "PieceGrid.h"
@@ -81,6 +84,10 @@ void Form1::buildKeyboardAccess()
     target_ = new PieceGrid(Picture2, Image4, Image5, false, "完成図", this);
     GridAccessible::attach(board_);
     GridAccessible::attach(target_);
+    announcer_ = new Announcer(client_);
+    hints_ = new HintTables(this);
+    connect(board_, &PieceGrid::hintAsked, this, &Form1::giveHint);
+    connect(hints_, &HintTables::ready, this, &Form1::hintTableReady);
     Picture1->setFocus();
     // The counter is read with its caption: "回数 3".
     Label1[0]->setBuddy(Label2);
@@ -354,7 +361,9 @@ void Form1::showTargetPiece(int cell, int16_t value)
 void Form1::setCounter(const std::string& text)
 {
     Label2->setText(QString::fromStdString(text));
-    Label2->setAccessibleName("回数 " + Label2->text().trimmed());
+    // A deal's own moves count too; the reader hears the count once play begins.
+    if (state().Mode != ModeAuto)
+        Label2->setAccessibleName("回数 " + Label2->text().trimmed());
     const QRect r = Twips::of(Label2);
     Twips::placeSizedToContents(Label2, r.left(), r.top());
 }
@@ -396,6 +405,54 @@ bool Form1::pumpEvents()
 {
     platform_.pumpEvents();
     return !platform_.programEnded();
+}
+
+void Form1::report(Report what, int flipped)
+{
+    const int count = state().Count;
+    switch (what) {
+    case Report::Dealt:
+        board_->dealEnded();
+        Label2->setAccessibleName("回数 " + Label2->text().trimmed());
+        announcer_->say(ListenerMessages::dealt(count));
+        break;
+    case Report::Moved:
+        announcer_->say(ListenerMessages::moved(flipped, count));
+        break;
+    case Report::GaveUp:
+        board_->dealEnded();
+        announcer_->say(ListenerMessages::gaveUp());
+        break;
+    case Report::NotInPlay:
+        announcer_->say(ListenerMessages::notInPlay());
+        break;
+    }
+}
+
+void Form1::giveHint()
+{
+    const GameState& g = state();
+    if (g.Mode != ModePlay)
+        return;
+    const Solver* table = hints_->tableFor(g.SizeX, g.Pattern);
+    hintWaiting_ = table == nullptr;
+    if (!table)
+        return;
+    PackedBoard board = 0;
+    for (int i = 0; i < g.SizeX * g.SizeY; ++i)
+        board |= PackedBoard(g.Board[i] == CellDiag) << i;
+    const int cell = table->bestMove(board);
+    if (cell < 0)
+        return;
+    board_->placeCursor(cell);
+    announcer_->say(ListenerMessages::hint(cell / g.SizeX, cell % g.SizeX, table->distance(board)));
+}
+
+void Form1::hintTableReady()
+{
+    // The hint asked for while the table was made, for the board as it is now.
+    if (hintWaiting_)
+        giveHint();
 }
 
 void Form1::commandExit()

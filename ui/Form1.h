@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <array>
 
+class Announcer;
 class CaptionFrame;
+class HintTables;
 class Form2;
 class Form4;
 class LineControl;
@@ -50,6 +52,13 @@ public:
     void printOnStrip(const std::string& item) override;
     int messageBox(const std::string& title, const std::string& text, int style) override;
     bool pumpEvents() override;
+    void report(Report what, int flipped) override;
+
+    // Says a message to a screen reader; nothing shows.
+    Announcer* announcer() const { return announcer_; }
+    // The hint key's answer: the ring on a cell that brings the board one move closer, and the
+    // moves still needed said to the listener. Only in play; a 5×5 table may come later.
+    void giveHint();
 
     // The board and target.
     CaptionFrame* Frame3 = nullptr;
@@ -99,6 +108,7 @@ private:
     void placeCells(int n);
     void sizeFramesAndWindow(int n);
     Form2* ensureAboutBox();
+    void hintTableReady();
 
     void commandExit();
     void commandSettings();
@@ -112,4 +122,7 @@ private:
     PieceGrid* target_ = nullptr;
     Form4* form4_ = nullptr;
     QPointer<Form2> form2_;
+    Announcer* announcer_ = nullptr;
+    HintTables* hints_ = nullptr;
+    bool hintWaiting_ = false;
 };

@@ -65,16 +65,53 @@ QRect PieceGrid::cursorRing() const
 
 void PieceGrid::pieceShown(int cell)
 {
+    // A deal's flips are many and mostly undone; the player needs only where it ended.
+    if (playable_ && state().Mode == ModeAuto)
+        return;
+    if (told_[cell] && toldPlus_[cell] == showsPlus(cell))
+        return;
+    told_[cell] = true;
+    toldPlus_[cell] = showsPlus(cell);
     notify(cell, QAccessible::NameChanged);
+}
+
+void PieceGrid::tellChangedCells()
+{
+    for (int i = 0; i < cellCount(); ++i)
+        pieceShown(i);
+}
+
+void PieceGrid::dealEnded()
+{
+    tellChangedCells();
 }
 
 void PieceGrid::relaidOut()
 {
     row_ = qMin(row_, size() - 1);
     column_ = qMin(column_, size() - 1);
+    // A new layout is read afresh: every cell is new to the reader.
+    told_.fill(false);
+    for (int i = 0; i < cellCount(); ++i) {
+        told_[i] = true;
+        toldPlus_[i] = showsPlus(i);
+    }
     QAccessibleEvent event(view_.data(), QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&event);
     updateCursorFrame();
+}
+
+void PieceGrid::placeCursor(int cell)
+{
+    if (cell < 0 || cell >= cellCount())
+        return;
+    const bool moved = cell != cursor() || !cursorShown();
+    row_ = cell / size();
+    column_ = cell % size();
+    keyboardUsed_ = true;
+    updateCursorFrame();
+    if (moved)
+        notify(cursor(), QAccessible::Focus);
 }
 
 bool PieceGrid::eventFilter(QObject* watched, QEvent* event)
@@ -131,6 +168,9 @@ bool PieceGrid::keyPressed(int key)
     case Qt::Key_Enter:
         setCursorShown(true);
         press(cursor());
+        return true;
+    case Qt::Key_H:
+        emit hintAsked();
         return true;
     default:
         return false;

@@ -41,14 +41,20 @@ public:
     // Where the cursor's ring is drawn, in the view's coordinates.
     QRect cursorRing() const;
 
-    // The window tells it what changed: a picture brought to the front, a new layout.
+    // The window tells it what changed: a picture brought to the front, a new layout. Cells
+    // flipped by a deal are told to assistive tools once, when the deal has ended.
     void pieceShown(int cell);
     void relaidOut();
+    void dealEnded();
+    // Puts the cursor on the cell and draws it, as a key would.
+    void placeCursor(int cell);
 
 signals:
     // Sent with each change assistive tools are told of: a cell renamed by a flip
     // (QAccessible::NameChanged) or reached by the cursor (QAccessible::Focus).
     void announced(int cell, int type);
+    // The hint key was pressed on the board.
+    void hintAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +66,8 @@ private:
     void updateCursorFrame();
     PieceImage* frontAt(int cell) const;
     void notify(int cell, int type);
+    // Tells assistive tools of each cell whose piece differs from what they were last told.
+    void tellChangedCells();
 
     QPointer<QWidget> view_;
     Pictures plus_;
@@ -71,4 +79,8 @@ private:
     int row_ = 0;
     int column_ = 0;
     bool keyboardUsed_ = false;
+    // The piece assistive tools were last told of at each cell (true: plus), and whether
+    // they have been told at all.
+    std::array<bool, MaxCells> toldPlus_{};
+    std::array<bool, MaxCells> told_{};
 };

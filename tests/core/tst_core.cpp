@@ -144,7 +144,7 @@ void CoreTest::idleModeChangesNothing()
 
     game.plusMove(1);
     game.diagMove(4);
-    game.moveOn(0);
+    game.moveMatchingPiece(0);
 
     QCOMPARE(boardOf(3), before);
     QCOMPARE(state().Count, int16_t(0));
@@ -524,7 +524,7 @@ void CoreTest::clickDuringDealCountsButIsNotRecorded()
     int clicksDuringDeal = 0;
     display.duringPump = [&] {
         if (display.pumps == 3) {
-            game.moveOn(4);
+            game.moveMatchingPiece(4);
             clicksDuringDeal = state().Count;
         }
         return true;

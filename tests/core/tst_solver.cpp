@@ -29,7 +29,7 @@ public:
         for (int i = 0; i < cells; ++i)
             g.Board[i] = int16_t(CellPlus + ((board >> i) & 1));
         g.Count = 0;
-        game_.moveOn(cell);
+        game_.moveMatchingPiece(cell);
         PackedBoard result = 0;
         for (int i = 0; i < cells; ++i)
             result |= PackedBoard(g.Board[i] == CellDiag) << i;
