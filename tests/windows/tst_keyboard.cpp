@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "BoxAnswerer.h"
 #include "CellAccessible.h"
 #include "Fonts.h"
@@ -10,6 +11,7 @@
 #include "PieceGrid.h"
 #include "PieceImage.h"
 #include "PiecePictures.h"
+#include "Solver.h"
 #include "TestPlatform.h"
 #include "WindowProbe.h"
 
@@ -24,6 +26,8 @@
 #include <set>
 
 using Keys = QList<int>;
+using Step = std::function<void(Form1&, ModalDriver&)>;
+Q_DECLARE_METATYPE(Step)
 using CellSet = std::set<int>;
 Q_DECLARE_METATYPE(CellSet)
 
@@ -61,12 +65,20 @@ private slots:
     void aFlipRenamesExactlyTheFlippedCells();
     void counterIsReadWithItsCaption();
     void historyStripReadsAsItsNumbersOnlyWhenShown();
+    void listenerHearsEachEventOnce_data();
+    void listenerHearsEachEventOnce();
+    void nothingIsSaidFromAHiddenWindow();
+    void hintAndSpaceCompleteEveryGameInTheFewestMoves_data();
+    void hintAndSpaceCompleteEveryGameInTheFewestMoves();
+    void hintOutsidePlayDoesNothing();
 
 private:
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void keys(const Keys& sequence);
     void moveCursorTo(int cell);
     QImage grabWindow();
+    // The messages said to the listener, each once it has gone out.
+    QStringList heardAfter(const std::function<void()>& action);
 
     TestPlatform platform_;
     ModalDriver modals_;
@@ -463,3 +475,131 @@ void KeyboardTest::historyStripReadsAsItsNumbersOnlyWhenShown()
 
 QTEST_MAIN(KeyboardTest)
 #include "tst_keyboard.moc"
+
+QStringList KeyboardTest::heardAfter(const std::function<void()>& action)
+{
+    QSignalSpy said(window_->announcer(), &Announcer::said);
+    action();
+    // A message goes out from the next pass of the event loop; two passes show there is no more.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QStringList heard;
+    for (const QList<QVariant>& message : said)
+        heard << message.at(0).toString();
+    return heard;
+}
+
+void KeyboardTest::listenerHearsEachEventOnce_data()
+{
+    QTest::addColumn<Step>("before");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("heard");
+    const Step nothing = [](Form1&, ModalDriver&) {};
+    const Step deal = [](Form1& w, ModalDriver&) { w.Start->trigger(); };
+    const auto press = [this](int cell) {
+        return Step([this, cell](Form1&, ModalDriver&) {
+            moveCursorTo(cell);
+            key(Qt::Key_Space);
+        });
+    };
+    const auto playOn = [](int16_t mode) {
+        return Step([mode](Form1&, ModalDriver&) { state().Mode = mode; });
+    };
+    QTest::newRow("deal") << nothing << deal << "ゲーム開始 回数 0";
+    QTest::newRow("replay") << deal << Step([](Form1& w, ModalDriver&) { w.RePlay->trigger(); }) << "ゲーム開始 回数 0";
+    // On a plain 3x3 board a corner's plus piece flips two cells, the centre's four.
+    QTest::newRow("move on a corner") << playOn(ModePlay) << press(0) << "2マス反転 回数 1";
+    QTest::newRow("move in the centre") << playOn(ModePlay) << press(4) << "4マス反転 回数 1";
+    QTest::newRow("press with no game") << nothing << press(4) << "ゲーム中ではありません";
+    QTest::newRow("press while dealing") << playOn(ModeAuto) << press(4) << "";
+    QTest::newRow("give up") << deal << Step([](Form1& w, ModalDriver& modals) {
+        BoxAnswerer::answerNext(modals, QMessageBox::Yes);
+        w.GiveUp->trigger();
+    }) << "ギブアップしました";
+    QTest::newRow("give up declined") << deal << Step([](Form1& w, ModalDriver& modals) {
+        BoxAnswerer::answerNext(modals, QMessageBox::No);
+        w.GiveUp->trigger();
+    }) << "";
+    // The completion box is what the listener hears: no message beside it.
+    QTest::newRow("completing move") << Step([this](Form1&, ModalDriver&) {
+        state().Mode = ModePlay;
+        moveCursorTo(4);
+        key(Qt::Key_Space);
+    }) << Step([this](Form1&, ModalDriver& modals) {
+        BoxAnswerer::answerNext(modals, QMessageBox::Ok);
+        key(Qt::Key_Space);
+    }) << "";
+}
+
+void KeyboardTest::listenerHearsEachEventOnce()
+{
+    QFETCH(Step, before);
+    QFETCH(Step, step);
+    QFETCH(QString, heard);
+    heardAfter([&] { before(*window_, modals_); });
+    const QStringList expected = heard.isEmpty() ? QStringList() : QStringList{heard};
+    QCOMPARE(heardAfter([&] { step(*window_, modals_); }), expected);
+}
+
+void KeyboardTest::nothingIsSaidFromAHiddenWindow()
+{
+    window_->hide();
+    QCOMPARE(heardAfter([&] { window_->Start->trigger(); }), QStringList());
+    QVERIFY(!window_->announcer()->isVisible());
+}
+
+void KeyboardTest::hintAndSpaceCompleteEveryGameInTheFewestMoves_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<uint>("seed");
+    for (int size = 3; size <= 5; ++size)
+        for (uint seed : {1u, 2u})
+            QTest::addRow("%dx%d seed %u", size, size, seed) << size << int(seed + size) % 5 << seed;
+}
+
+void KeyboardTest::hintAndSpaceCompleteEveryGameInTheFewestMoves()
+{
+    QFETCH(int, size);
+    QFETCH(int, pattern);
+    QFETCH(uint, seed);
+    Form1& w = *window_;
+    platform_.reset(seed);
+    state().SizeX = state().SizeY = int16_t(size);
+    state().Pattern = int16_t(pattern);
+    w.Init();
+    heardAfter([&] { w.Start->trigger(); });
+    QCOMPARE(state().Mode, ModePlay);
+    PackedBoard dealt = 0;
+    for (int i = 0; i < size * size; ++i)
+        dealt |= PackedBoard(state().Board[i] == CellDiag) << i;
+    const int fewest = Solver(size, pattern).distance(dealt);
+    QVERIFY(fewest > 0);
+
+    QSignalSpy said(w.announcer(), &Announcer::said);
+    const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Ok);
+    for (int left = fewest; left > 0 && !seen->shown; --left) {
+        said.clear();
+        key(Qt::Key_H);
+        // The first 5x5 hint waits for its table, made off the event thread.
+        QTRY_VERIFY2_WITH_TIMEOUT(!said.isEmpty(), "no hint came", 10000);
+        const int count = state().Count;
+        QVERIFY2(said.last().at(0).toString().endsWith(QString("あと %1 手").arg(left)),
+                 qPrintable(said.last().at(0).toString()));
+        QVERIFY(w.boardGrid()->cursorShown());
+        // A hint is not a move.
+        QCOMPARE(state().Count, int16_t(count));
+        key(Qt::Key_Space);
+    }
+    QVERIFY2(seen->shown, "the hints did not complete the game");
+    QVERIFY2(seen->text.endsWith(QString(" %1回です。").arg(fewest)), qPrintable(seen->text));
+    QCOMPARE(state().Mode, ModeIdle);
+}
+
+void KeyboardTest::hintOutsidePlayDoesNothing()
+{
+    const QImage before = grabWindow();
+    QCOMPARE(heardAfter([&] { key(Qt::Key_H); }), QStringList());
+    QCOMPARE(grabWindow(), before);
+    QVERIFY(!window_->boardGrid()->cursorShown());
+}
