@@ -2,7 +2,7 @@
 # Prints the game's figures on one private Xvfb: the time from exec to the main window mapped
 # and its memory a second later, beside a minimal Qt Widgets window with a menu bar built here
 # as the floor; the time from a board click to the first repaint; and memory after many rounds
-# of each window. It measures and judges nothing:  bash scripts/bench.sh [RUNS] [ROUNDS]
+# of each window; and the hint solver's table times and memory. It measures and judges nothing:  bash scripts/bench.sh [RUNS] [ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-20}
@@ -39,5 +39,7 @@ echo "== start-up ($runs runs each, alternating)"
 /usr/bin/python3 "$root/scripts/bench_map.py" "$runs" Tumblet tumblet="$build/bin/tumblet" floor="$work/floor"
 echo "== a click on the board"
 "$build/bin/tumblet-bench" click 300 2>/dev/null
+echo "== solver tables (one thread; the 5x5 peak includes the search's two working layers)"
+"$build/bin/tumblet-solverbench"
 echo "== memory after repeated windows"
 "$build/bin/tumblet-bench" rounds "$rounds" 2>/dev/null
