@@ -3,6 +3,8 @@
 #include "GridAccessible.h"
 #include "PieceGrid.h"
 
+#include <QPointer>
+
 CellAccessible::CellAccessible(GridAccessible* grid, int cell)
     : grid_(grid), cell_(cell)
 {
@@ -132,8 +134,16 @@ QStringList CellAccessible::actionNames() const
 
 void CellAccessible::doAction(const QString& actionName)
 {
-    if (actionName == pressAction() && isValid())
-        grid_->grid()->press(cell_);
+    if (actionName != pressAction() || !isValid())
+        return;
+    // The reader waits for this call to answer; a move that opens a box (the completion
+    // message) would keep it waiting until the box closed. The move runs once it has answered.
+    QPointer<PieceGrid> grid = grid_->grid();
+    const int cell = cell_;
+    QMetaObject::invokeMethod(grid, [grid, cell] {
+        if (grid)
+            grid->press(cell);
+    }, Qt::QueuedConnection);
 }
 
 QStringList CellAccessible::keyBindingsForAction(const QString& actionName) const

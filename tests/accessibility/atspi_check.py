@@ -68,12 +68,28 @@ if counter.name != "回数 0":
     fail(f"after スタート the counter reads {counter.name!r}")
 
 before = {name: cell.name for name, cell in cells(app).items()}
-centre = cells(app)["2行2列"]
-# The centre's piece decides which four cells flip.
-if centre.name.endswith("キャラクタ"):
-    expected = {"1行2列", "2行1列", "2行3列", "3行2列"}
-else:
-    expected = {"1行1列", "1行3列", "3行1列", "3行3列"}
+
+
+def flipped_by(row, column, plus):
+    """The cells a press flips on the 3x3 board, by the game's rule."""
+    steps = [(0, -1), (0, 1), (-1, 0), (1, 0)] if plus else [(-1, -1), (-1, 1), (1, -1), (1, 1)]
+    return {f"{row + dr}行{column + dc}列" for dr, dc in steps
+            if 1 <= row + dr <= 3 and 1 <= column + dc <= 3}
+
+
+def completes(flips):
+    """Whether pressing leaves every cell a キャラクタ, the 3x3 target the game starts with."""
+    return all(before[name].endswith("キャラクタ") != (name in flips) for name in before)
+
+
+# Whatever the deal gave: the first cell, from the centre on, whose press leaves the game in play,
+# so the press is heard as a move rather than ending in the completion box.
+for row, column in [(2, 2), (1, 1), (1, 2), (2, 1)]:
+    name = f"{row}行{column}列"
+    expected = flipped_by(row, column, before[name].endswith("キャラクタ"))
+    if not completes(expected):
+        break
+centre = cells(app)[name]
 heard = []
 pyatspi.Registry.registerEventListener(lambda ev: heard.append(ev.source.name),
                                        "object:property-change:accessible-name")
@@ -84,7 +100,7 @@ while time.time() < deadline and len(heard) < 5:
 after = {name: cell.name for name, cell in cells(app).items()}
 changed = {name for name in after if after[name] != before[name]}
 if changed != expected:
-    fail(f"pressing 2行2列 changed {sorted(changed)}, expected {sorted(expected)}")
+    fail(f"pressing {name} changed {sorted(changed)}, expected {sorted(expected)}")
 if counter.name != "回数 1":
     fail(f"after one press the counter reads {counter.name!r}")
 heard_cells = {name.split(" ")[0] for name in heard if "行" in name}

@@ -62,6 +62,7 @@ private slots:
     void gridsAsAssistiveToolsSeeThem_data();
     void gridsAsAssistiveToolsSeeThem();
     void pressActionPlaysTheMove();
+    void aCompletingPressAnswersBeforeItsBox();
     void aFlipRenamesExactlyTheFlippedCells();
     void counterIsReadWithItsCaption();
     void historyStripReadsAsItsNumbersOnlyWhenShown();
@@ -400,13 +401,29 @@ void KeyboardTest::pressActionPlaysTheMove()
     const std::vector<int16_t> before = board();
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w.Picture1)->child(4);
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(state().Count, int16_t(1));
+    // The action answers first; the move follows from the event loop.
+    QCOMPARE(state().Count, int16_t(0));
+    QTRY_COMPARE(state().Count, int16_t(1));
     QVERIFY(board() != before);
     // Pressing the same cell again undoes it, as two clicks do.
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(board(), before);
+    QTRY_COMPARE(board(), before);
     // The target takes no action.
     QVERIFY(!QAccessible::queryAccessibleInterface(w.Picture2)->child(4)->actionInterface());
+}
+
+void KeyboardTest::aCompletingPressAnswersBeforeItsBox()
+{
+    Form1& w = *window_;
+    // One move from the target: the centre's plus piece flipped its four neighbours.
+    state().Mode = ModePlay;
+    w.game().plusMove(4);
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w.Picture1)->child(4);
+    const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Ok);
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY2(!seen->shown, "the press action waited for the completion box");
+    QTRY_VERIFY(seen->shown);
+    QCOMPARE(state().Mode, ModeIdle);
 }
 
 void KeyboardTest::aFlipRenamesExactlyTheFlippedCells()
