@@ -20,7 +20,10 @@
 #include "Twips.h"
 #include "WinHelp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QShortcut>
@@ -94,10 +97,74 @@ void Form1::buildKeyboardAccess()
     Label2->setAccessibleName("回数");
     // F10 opens the first menu, as on the rest of the desktop; Alt alone highlights the bar.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, [this] {
-        menuBar()->setActiveAction(Game->menuAction());
-        Game->setActiveAction(Start);
-    });
+    connect(f10, &QShortcut::activated, this, &Form1::openMenusByKeyboard);
+    qApp->installEventFilter(this);
+}
+
+void Form1::openMenusByKeyboard()
+{
+    menuBar()->setActiveAction(Game->menuAction());
+    Game->setActiveAction(Start);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && barItemKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Form1::barItemKey(int key)
+{
+    // Moving along the bar from an open menu onto 設定, an item with no menu of its own,
+    // leaves it highlighted with no menu open and the keys elsewhere; they are taken here, so
+    // the bar goes on working as it does from a tap of Alt.
+    QMenuBar* bar = menuBar();
+    QAction* item = bar->activeAction();
+    if (!item || item->menu() || bar->hasFocus() || QApplication::activePopupWidget())
+        return false;
+    const QList<QAction*> items = bar->actions();
+    const int at = int(items.indexOf(item));
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+        bar->setActiveAction(nullptr);
+        item->trigger();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        QAction* next = items.at((at + (key == Qt::Key_Left ? items.size() - 1 : 1)) % items.size());
+        bar->setActiveAction(next);
+        if (next->menu() && !next->menu()->actions().isEmpty())
+            next->menu()->setActiveAction(next->menu()->actions().first());
+        return true;
+    }
+    case Qt::Key_Escape:
+        bar->setActiveAction(nullptr);
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool Form1::event(QEvent* event)
+{
+    // Back from a dialog, a message box or another window, the keys go to the board; the
+    // menu bar keeps the focus only while it is in use.
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &Form1::returnToBoard);
+    return QMainWindow::event(event);
+}
+
+void Form1::returnToBoard()
+{
+    if (!isActiveWindow() || QApplication::activePopupWidget() || menuBar()->activeAction())
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != Picture1)
+        Picture1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 Form1::~Form1()
@@ -472,6 +539,9 @@ void Form1::commandSettings()
         return;
     Init();
     game_.forgetRecordedDeal();
+    // A closed tool window hands the activation back to no one: the board takes it.
+    activateWindow();
+    Picture1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Form1::commandHelp(uint32_t command)

@@ -96,6 +96,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildClientArea();
@@ -104,6 +106,11 @@ private:
     void buildLegend(QWidget* client);
     void buildMenus();
     void buildKeyboardAccess();
+    void openMenusByKeyboard();
+    // A key while the bar highlights an item without a menu; true when it was taken.
+    bool barItemKey(int key);
+    // Gives the board the keys again when the window has them and no menu is in use.
+    void returnToBoard();
     void placeLegend();
     void placeCells(int n);
     void sizeFramesAndWindow(int n);

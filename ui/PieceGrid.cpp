@@ -1,5 +1,6 @@
 #include "PieceGrid.h"
 
+#include "BoardFocusEvents.h"
 #include "CursorFrame.h"
 #include "PieceImage.h"
 
@@ -21,6 +22,13 @@ PieceGrid::PieceGrid(QWidget* view, const Pictures& plus, const Pictures& diag, 
     }
     frame_ = new CursorFrame(view_);
     frame_->setGeometry(view_->rect());
+    BoardFocusEvents::watch(this);
+}
+
+PieceGrid::~PieceGrid()
+{
+    if (playable_)
+        BoardFocusEvents::forget(this);
 }
 
 int PieceGrid::size() const

@@ -24,6 +24,7 @@ public:
     // `playable`: the board, which takes the focus and the keys; else a view only to read.
     PieceGrid(QWidget* view, const Pictures& plus, const Pictures& diag, bool playable, const QString& name,
               QObject* parent);
+    ~PieceGrid() override;
 
     QWidget* view() const { return view_; }
     QString name() const { return name_; }

@@ -59,6 +59,8 @@ private slots:
     void cursorRingLeavesThePieceUncovered_data();
     void cursorRingLeavesThePieceUncovered();
     void menuBarFromTheKeyboard();
+    void everyWindowClosedByKeysGivesTheBoardBack_data();
+    void everyWindowClosedByKeysGivesTheBoardBack();
     void gridsAsAssistiveToolsSeeThem_data();
     void gridsAsAssistiveToolsSeeThem();
     void pressActionPlaysTheMove();
@@ -343,6 +345,62 @@ void KeyboardTest::menuBarFromTheKeyboard()
     // Neither put a key on any item.
     for (QAction* a : w.findChildren<QAction*>())
         QVERIFY(a->shortcut().isEmpty() && !a->text().contains('&'));
+}
+
+void KeyboardTest::everyWindowClosedByKeysGivesTheBoardBack_data()
+{
+    QTest::addColumn<bool>("dealFirst");
+    QTest::addColumn<Keys>("open");
+    // "modal" for a dialog or message box, else the object name of the window that opens.
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<Keys>("close");
+    const int alt = Qt::Key_Alt, f10 = Qt::Key_F10, left = Qt::Key_Left, right = Qt::Key_Right,
+              up = Qt::Key_Up, down = Qt::Key_Down, ret = Qt::Key_Return, esc = Qt::Key_Escape,
+              space = Qt::Key_Space, tab = Qt::Key_Tab;
+    QTest::newRow("settings by F10, closed by Escape") << false << Keys{f10, right, ret} << "modal" << Keys{esc};
+    QTest::newRow("settings by Alt, closed by OK") << false << Keys{alt, right, ret} << "modal" << Keys{tab, tab, tab, tab, space};
+    QTest::newRow("settings by F10 from ヘルプ back") << false << Keys{f10, left, left, ret} << "modal" << Keys{esc};
+    QTest::newRow("about box, closed by Escape") << false << Keys{f10, left, up, ret} << "Form2" << Keys{esc};
+    QTest::newRow("about box, closed by its OK") << false << Keys{alt, left, down, up, ret} << "Form2" << Keys{space};
+    QTest::newRow("help window, closed by Escape") << false << Keys{f10, left, ret} << "HelpWindow" << Keys{esc};
+    QTest::newRow("give up box, answered No") << true << Keys{f10, down, down, ret} << "modal" << Keys{esc};
+    QTest::newRow("quit box, cancelled") << false << Keys{f10, up, ret} << "modal" << Keys{esc};
+}
+
+void KeyboardTest::everyWindowClosedByKeysGivesTheBoardBack()
+{
+    QFETCH(bool, dealFirst);
+    QFETCH(Keys, open);
+    QFETCH(QString, opens);
+    QFETCH(Keys, close);
+    Form1& w = *window_;
+    platform_.openRealHelp = true;
+    if (dealFirst)
+        w.Start->trigger();
+    std::shared_ptr<const ModalDriver::Expectation> modal;
+    if (opens == "modal")
+        modal = modals_.onNextModal("the window the keys open", [close](QWidget* box) {
+            for (int k : close)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key(k));
+        });
+    keys(open);
+    if (modal) {
+        QTRY_VERIFY2(modal->came, "no dialog or box opened");
+    } else {
+        QWidget* opened = nullptr;
+        QTRY_VERIFY2((opened = QApplication::activeWindow()) && opened->objectName() == opens,
+                     qPrintable(QString("%1 did not open").arg(opens)));
+        for (int k : close)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+        QTRY_VERIFY2(!opened->isVisible(), "the window stayed open");
+        w.activateWindow();
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Picture1);
+    const int cursor = w.boardGrid()->cursor();
+    key(Qt::Key_Right);
+    QVERIFY2(w.boardGrid()->cursorShown(), "an arrow key after the window closed drew no ring");
+    QCOMPARE(w.boardGrid()->cursor(), cursor + 1);
 }
 
 void KeyboardTest::gridsAsAssistiveToolsSeeThem_data()
