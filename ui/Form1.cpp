@@ -2,6 +2,7 @@
 
 #include "Announcer.h"
 #include "CaptionFrame.h"
+#include "ChosenChildrenAccessible.h"
 #include "Fonts.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -88,6 +89,7 @@ void Form1::buildKeyboardAccess()
     GridAccessible::attach(board_);
     GridAccessible::attach(target_);
     announcer_ = new Announcer(client_);
+    describeForReaders();
     hints_ = new HintTables(this);
     connect(board_, &PieceGrid::hintAsked, this, &Form1::giveHint);
     connect(hints_, &HintTables::ready, this, &Form1::hintTableReady);
@@ -165,6 +167,21 @@ void Form1::returnToBoard()
     QWidget* focus = QApplication::focusWidget();
     if (focus != Picture1)
         Picture1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form1::describeForReaders()
+{
+    using Chosen = ChosenChildrenAccessible;
+    // Lines and the legend's squares carry nothing a listener needs: they are left out.
+    Chosen::attach(client_, QAccessible::Client, {Frame3, Frame2, Frame1, announcer_});
+    Chosen::attach(Frame3, QAccessible::Grouping, {Picture1});
+    Chosen::attach(Frame2, QAccessible::Grouping, {Label1[0], Label2, Label1[1], Picture2});
+    // The legend as the eye reads it: the two pictures, the first line, then the second line
+    // from left to right.
+    Chosen::attach(Frame1, QAccessible::Grouping,
+                   {Picture3[0], Picture3[1], Label3[0], Label3[2], Label3[4], Label3[3], Label3[1]});
+    for (PictureBox* box : Picture3)
+        Chosen::attach(box, QAccessible::Graphic, {});
 }
 
 Form1::~Form1()

@@ -107,6 +107,8 @@ private:
     void buildMenus();
     void buildKeyboardAccess();
     void openMenusByKeyboard();
+    // What screen readers see of the window's parts beyond the board and target grids.
+    void describeForReaders();
     // A key while the bar highlights an item without a menu; true when it was taken.
     bool barItemKey(int key);
     // Gives the board the keys again when the window has them and no menu is in use.

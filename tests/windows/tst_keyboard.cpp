@@ -1,5 +1,6 @@
 #include "Announcer.h"
 #include "BoxAnswerer.h"
+#include "CaptionFrame.h"
 #include "CellAccessible.h"
 #include "Fonts.h"
 #include "Form1.h"
@@ -67,6 +68,7 @@ private slots:
     void aCompletingPressAnswersBeforeItsBox();
     void aFlipRenamesExactlyTheFlippedCells();
     void counterIsReadWithItsCaption();
+    void readersFindNoEmptyFillersAndTheLegendInReadingOrder();
     void historyStripReadsAsItsNumbersOnlyWhenShown();
     void listenerHearsEachEventOnce_data();
     void listenerHearsEachEventOnce();
@@ -516,6 +518,35 @@ void KeyboardTest::aFlipRenamesExactlyTheFlippedCells()
     QCOMPARE(announced.size(), 2);
     QCOMPARE(announced.at(0), (QList<QVariant>{6, int(QAccessible::Focus)}));
     QCOMPARE(announced.at(1), (QList<QVariant>{10, int(QAccessible::Focus)}));
+}
+
+void KeyboardTest::readersFindNoEmptyFillersAndTheLegendInReadingOrder()
+{
+    Form1& w = *window_;
+    QStringList empty;
+    std::function<void(QAccessibleInterface*, const QString&)> walk = [&](QAccessibleInterface* node, const QString& path) {
+        const QString here = path + "/" + node->text(QAccessible::Name);
+        if (node->childCount() == 0 && node->text(QAccessible::Name).isEmpty()
+            && node->role() != QAccessible::Notification && node->role() != QAccessible::Separator)
+            empty << QString("%1 (role %2)").arg(here).arg(int(node->role()));
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            QVERIFY2(child, qPrintable(here + ": a missing child"));
+            QCOMPARE(child->parent()->object(), node->object());
+            walk(child, here);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(w.centralWidget()), QString());
+    QVERIFY2(empty.isEmpty(), qPrintable("nameless leaves: " + empty.join(", ")));
+
+    QStringList legend;
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(w.Frame1);
+    for (int i = 0; i < frame->childCount(); ++i)
+        legend << frame->child(i)->text(QAccessible::Name);
+    QCOMPARE(legend, (QStringList{"キャラクタは上下左右の水色のマスを反転", "コマは斜めの黄色のマスを反転",
+                                  "それぞれのキャラクタについて", "水色", "と", "黄色", "の部分が反転します。"}));
+    // The announcer is in the tree but not shown until it has something to say.
+    QVERIFY(QAccessible::queryAccessibleInterface(w.announcer())->state().invisible);
 }
 
 void KeyboardTest::counterIsReadWithItsCaption()
