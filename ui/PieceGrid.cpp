@@ -1,6 +1,6 @@
 #include "PieceGrid.h"
 
-#include "BoardFocusEvents.h"
+#include "ReaderEvents.h"
 #include "CursorFrame.h"
 #include "PieceImage.h"
 
@@ -22,13 +22,13 @@ PieceGrid::PieceGrid(QWidget* view, const Pictures& plus, const Pictures& diag, 
     }
     frame_ = new CursorFrame(view_);
     frame_->setGeometry(view_->rect());
-    BoardFocusEvents::watch(this);
+    ReaderEvents::watch(this);
 }
 
 PieceGrid::~PieceGrid()
 {
     if (playable_)
-        BoardFocusEvents::forget(this);
+        ReaderEvents::forget(this);
 }
 
 int PieceGrid::size() const

@@ -58,6 +58,9 @@ for name, cell in board.items():
     if cell.getRoleName() != "push button":
         fail(f"cell {name} is a {cell.getRoleName()}, not a push button")
 
+heard = []
+pyatspi.Registry.registerEventListener(lambda ev: heard.append(ev.source.name),
+                                       "object:property-change:accessible-name")
 start = find(app, lambda a: a.name == "スタート", "スタート item")
 start.queryAction().doAction(0)
 counter = find(app, lambda a: a.getRoleName() == "label" and a.name.startswith("回数 "), "counter")
@@ -66,6 +69,13 @@ while counter.name != "回数 0" and time.time() < deadline:
     time.sleep(0.1)
 if counter.name != "回数 0":
     fail(f"after スタート the counter reads {counter.name!r}")
+# A deal tells the reader each cell it changed once, and the count once, as play begins.
+time.sleep(0.5)
+counts = [name for name in heard if name.startswith("回数")]
+renamed = [name.split(" ")[0] for name in heard if "行" in name]
+others = [name for name in heard if name not in counts and "行" not in name]
+if counts != ["回数 0"] or len(renamed) != len(set(renamed)) or len(renamed) > 9 or others:
+    fail(f"a deal sent the names {heard}")
 
 before = {name: cell.name for name, cell in cells(app).items()}
 
@@ -90,9 +100,7 @@ for row, column in [(2, 2), (1, 1), (1, 2), (2, 1)]:
     if not completes(expected):
         break
 centre = cells(app)[name]
-heard = []
-pyatspi.Registry.registerEventListener(lambda ev: heard.append(ev.source.name),
-                                       "object:property-change:accessible-name")
+heard.clear()
 centre.queryAction().doAction(0)
 deadline = time.time() + 5
 while time.time() < deadline and len(heard) < 5:

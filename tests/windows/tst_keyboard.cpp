@@ -69,6 +69,7 @@ private slots:
     void aFlipRenamesExactlyTheFlippedCells();
     void counterIsReadWithItsCaption();
     void readersFindNoEmptyFillersAndTheLegendInReadingOrder();
+    void aDealTellsReadersOnlyWhatChanged();
     void historyStripReadsAsItsNumbersOnlyWhenShown();
     void listenerHearsEachEventOnce_data();
     void listenerHearsEachEventOnce();
@@ -547,6 +548,24 @@ void KeyboardTest::readersFindNoEmptyFillersAndTheLegendInReadingOrder()
                                   "それぞれのキャラクタについて", "水色", "と", "黄色", "の部分が反転します。"}));
     // The announcer is in the tree but not shown until it has something to say.
     QVERIFY(QAccessible::queryAccessibleInterface(w.announcer())->state().invisible);
+}
+
+void KeyboardTest::aDealTellsReadersOnlyWhatChanged()
+{
+    Form1& w = *window_;
+    const std::vector<int16_t> before = board();
+    QSignalSpy boardTold(w.boardGrid(), &PieceGrid::announced);
+    QSignalSpy targetTold(w.targetGrid(), &PieceGrid::announced);
+    w.Start->trigger();
+    const std::vector<int16_t> after = board();
+    QList<QVariantList> expected;
+    for (int i = 0; i < int(after.size()); ++i)
+        if (after[i] != before[i])
+            expected.append({i, int(QAccessible::NameChanged)});
+    // Once each, when the deal has ended; the target, laid again as it was, is not told at all.
+    QCOMPARE(QList<QVariantList>(boardTold.begin(), boardTold.end()), expected);
+    QCOMPARE(targetTold.size(), 0);
+    QCOMPARE(w.Label2->accessibleName(), QString("回数 0"));
 }
 
 void KeyboardTest::counterIsReadWithItsCaption()
