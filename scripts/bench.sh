@@ -9,8 +9,9 @@ runs=${1:-20}
 rounds=${2:-400}
 bash "$root/scripts/build.sh" >/dev/null
 build=${TUMBLET_BUILD_DIR:-$root/build}
+source "$root/tests/support/private_x.sh"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; private_x_stop; rm -rf "$work"' EXIT
 
 # The floor: what any Qt Widgets window with a menu bar costs on this machine.
 cat >"$work/floor.cpp" <<'CPP'
@@ -30,9 +31,8 @@ int main(int argc, char* argv[])
 CPP
 g++ -O2 -fPIC "$work/floor.cpp" -o "$work/floor" $(pkg-config --cflags --libs Qt6Widgets)
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+private_x_start 1280x1024x24
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 unset QT_SCALE_FACTOR
 
 echo "== start-up ($runs runs each, alternating)"

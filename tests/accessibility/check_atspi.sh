@@ -4,17 +4,12 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../support/private_x.sh"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# An Xvfb that could not have a display of its own ends; another's server must not stand in.
-kill -0 "$server" 2>/dev/null || { echo "accessibility check: its Xvfb did not start" >&2; exit 1; }
-# The display number comes before the server takes clients on a busy machine: wait for it.
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-xwininfo -root >/dev/null 2>&1 || { echo "accessibility check: the X server on $DISPLAY never answered" >&2; exit 1; }
+trap 'kill $(jobs -p) 2>/dev/null || true; private_x_stop; rm -rf "$work"' EXIT
+private_x_start 1024x768x24 || { echo "accessibility check: no X server of its own could be started" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+server=$private_x_pid
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 dbus-run-session -- bash -c '

@@ -5,8 +5,9 @@
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; private_x_stop; rm -rf "$work"' EXIT
 fail() { echo "install check: $*" >&2; exit 1; }
 
 prefix=$work/first/usr
@@ -47,14 +48,8 @@ prefix=$work/moved/usr
 probe "$prefix"
 
 # The installed program on a real X display: its window appears and it keeps running.
-# Xvfb picks a free display number and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
-display=:$(head -n1 "$work/display")
-# An Xvfb that could not have a display of its own ends; another's server must not stand in.
-kill -0 "$server" 2>/dev/null || fail "its Xvfb did not start"
-for _ in $(seq 100); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
+private_x_start 1024x768x24 || fail "no X server of its own could be started"
+display=$DISPLAY
 (cd "$work" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec "$prefix/bin/tumblet") >"$work/run.log" 2>&1 &
 program=$!
 seen=

@@ -1,0 +1,51 @@
+# Sourced by the checks that need an X server of their own:
+#   source private_x.sh; private_x_start WIDTHxHEIGHTxDEPTH    (sets DISPLAY)
+#   ... and private_x_stop in the caller's EXIT trap, which ends the server and waits for it.
+# A display number is claimed with an exclusive lock before its server starts, so checks
+# started at once never share one; the lock goes with the shell. The server says it is ready
+# by writing its number to a pipe, which is waited on; a server that ends instead (the number
+# was taken after all) closes the pipe at once and the next number is tried.
+private_x_dir=${TMPDIR:-/tmp}/tumblet-x-locks
+private_x_pid=
+
+private_x_stop() {
+  if [[ -n $private_x_pid ]]; then
+    kill "$private_x_pid" 2>/dev/null
+    wait "$private_x_pid" 2>/dev/null
+    private_x_pid=
+  fi
+}
+
+private_x_start() {
+  local screen=$1 n ready work answer
+  mkdir -p "$private_x_dir"
+  work=$(mktemp -d)
+  mkfifo "$work/ready"
+  for n in $(seq 140 299); do
+    exec {private_x_lock}>"$private_x_dir/$n.lock"
+    if ! flock -n "$private_x_lock"; then
+      exec {private_x_lock}>&-
+      continue
+    fi
+    # An X server that is not one of ours may hold the number.
+    if [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; then
+      exec {private_x_lock}>&-
+      continue
+    fi
+    Xvfb ":$n" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/ready" >"$work/log" 2>&1 &
+    private_x_pid=$!
+    answer=
+    read -r -t 60 answer <"$work/ready"
+    if [[ $answer == "$n" ]] && kill -0 "$private_x_pid" 2>/dev/null; then
+      export DISPLAY=:$n
+      rm -rf "$work"
+      return 0
+    fi
+    private_x_stop
+    exec {private_x_lock}>&-
+  done
+  echo "no private X server could be started; the last one said:" >&2
+  cat "$work/log" >&2
+  rm -rf "$work"
+  return 1
+}
