@@ -80,3 +80,13 @@ void HelpBrowser::refuse(const QUrl& url)
         page += QString("<p><a href=\"%1\">元のページに戻る</a></p>").arg(source().toString().toHtmlEscaped());
     QTextBrowser::setHtml(page);
 }
+
+bool HelpBrowser::focusNextPrevChild(bool next)
+{
+    const bool stayed = QTextBrowser::focusNextPrevChild(next);
+    // Staying in the page means a link is now selected; leaving it, another widget has the focus.
+    const QTextCursor cursor = textCursor();
+    if (stayed && hasFocus() && cursor.hasSelection() && cursor.charFormat().isAnchor())
+        emit linkFocused(cursor.selectedText().simplified());
+    return stayed;
+}

@@ -9,6 +9,7 @@ class QHelpEngineCore;
 // link, a stylesheet or a picture, is never read; a link to one shows a short page that says
 // so, and for a web page offers to hand it to the desktop's browser.
 class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
 public:
     HelpBrowser(QHelpEngineCore& engine, QWidget* parent);
 
@@ -19,8 +20,13 @@ public:
     // The link on a refusal page that opens a web address in the desktop's browser.
     static QUrl openInBrowserLink();
 
+signals:
+    // Tab or Shift+Tab reached a link; its text.
+    void linkFocused(const QString& text);
+
 protected:
     void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void followLink(const QUrl& link);

@@ -1,7 +1,10 @@
 #include "HelpWindow.h"
 
+#include "Announcer.h"
 #include "HelpBrowser.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QScreen>
 #include <QShortcut>
@@ -57,8 +60,20 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
     buildContentsTab();
     buildIndexTab();
     buildKeys();
+    buildReaderAccess();
     if (!usable_)
         showProblem();
+}
+
+void HelpWindow::buildReaderAccess()
+{
+    // Read as a window of its own, as the desktop's other windows are.
+    QAccessible::registerAccessibleInterface(new QAccessibleWidget(this, QAccessible::Window));
+    announcer_ = new Announcer(this);
+    // A link reached by Tab is said with its text.
+    connect(browser_, &HelpBrowser::linkFocused, announcer_, [this](const QString& text) {
+        announcer_->say("リンク " + text);
+    });
 }
 
 void HelpWindow::buildKeys()
@@ -68,14 +83,33 @@ void HelpWindow::buildKeys()
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
+    // Ctrl+Tab and Ctrl+Shift+Tab go round the tabs wherever the focus is.
+    const std::pair<QKeySequence, int> turns[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                                  {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1}};
+    for (const auto& [keys, step] : turns) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
+            tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) % tabs_->count());
+        });
+    }
     // A tab chosen by the keyboard or the mouse takes the typing: the keyword tab's field,
     // the contents tree.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1)
             keywordField_->setFocus(Qt::TabFocusReason);
         else
-            engine_->contentWidget()->setFocus(Qt::TabFocusReason);
+            focusContents();
     });
+}
+
+void HelpWindow::focusContents()
+{
+    // The tree takes the arrows at once: an entry is current, so the focus shows.
+    QHelpContentWidget* contents = engine_->contentWidget();
+    if (!contents->currentIndex().isValid() && contents->model() && contents->model()->rowCount() > 0)
+        contents->setCurrentIndex(contents->model()->index(0, 0));
+    contents->setFocus(Qt::TabFocusReason);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -140,7 +174,16 @@ void HelpWindow::buildContentsTab()
     contents->setObjectName("contents");
     tabs_->addTab(contents, "目次");
     connect(contents, &QHelpContentWidget::linkActivated, browser_, [this](const QUrl& url) { browser_->setSource(url); });
-    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents, &QTreeView::expandAll);
+    // One click opens an entry's page, as the help's own page says.
+    connect(contents, &QTreeView::clicked, browser_, [this](const QModelIndex& index) {
+        if (QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+            browser_->setSource(item->url());
+    });
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
+        contents->expandAll();
+        if (tabs_->currentIndex() == 0 && isActiveWindow())
+            focusContents();
+    });
 }
 
 void HelpWindow::buildIndexTab()
@@ -185,6 +228,7 @@ void HelpWindow::showContents()
     if (!usable_)
         return;
     tabs_->setCurrentIndex(0);
+    focusContents();
     browser_->setSource(pageFor("contents"));
 }
 

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class Announcer;
 class HelpBrowser;
 class QHelpEngine;
 class QLineEdit;
@@ -26,6 +27,7 @@ public:
     HelpBrowser* browser() const { return browser_; }
     QTabWidget* tabs() const { return tabs_; }
     QLineEdit* keywordField() const { return keywordField_; }
+    Announcer* announcer() const { return announcer_; }
     QHelpEngine& engine() const { return *engine_; }
     // The page registered under an identifier ("contents", "helponhelp", ...).
     QUrl pageFor(const QString& identifier) const;
@@ -34,6 +36,8 @@ private:
     void buildContentsTab();
     void buildIndexTab();
     void buildKeys();
+    void buildReaderAccess();
+    void focusContents();
     void placeBesideOwner();
     void showProblem();
     bool contentsReadable() const;
@@ -45,4 +49,5 @@ private:
     QTabWidget* tabs_ = nullptr;
     QLineEdit* keywordField_ = nullptr;
     HelpBrowser* browser_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "Fonts.h"
 #include "Form1.h"
 #include "GameState.h"
@@ -7,7 +8,10 @@
 #include "PictureBox.h"
 #include "TestPlatform.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpIndexWidget>
@@ -36,6 +40,9 @@ class HelpTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void contentsTakeTheArrowsAtOnce();
+    void oneClickOpensAContentsEntry();
+    void readersMeetAWindowAndHearLinks();
     void initTestCase();
     void init();
     void cleanup();
@@ -192,6 +199,57 @@ void HelpTest::theKeywordTabTakesTheTyping()
     for (char c : QByteArray("Pat"))
         QTest::keyClick(help->windowHandle(), c);
     QCOMPARE(help->keywordField()->text(), QString("Pat"));
+}
+
+void HelpTest::contentsTakeTheArrowsAtOnce()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QHelpContentWidget* contents = help->engine().contentWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(contents->model()->rowCount() > 0, 10000);
+    QTRY_COMPARE(QApplication::focusWidget(), contents);
+    QVERIFY2(contents->currentIndex().isValid(), "no entry shows the focus");
+    const QModelIndex first = contents->currentIndex();
+    QTest::keyClick(help->windowHandle(), Qt::Key_Down);
+    QVERIFY(contents->currentIndex() != first);
+    // Ctrl+Tab from the tree, and Ctrl+Shift+Tab back, as the help's page says.
+    QTest::keyClick(help->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), help->keywordField());
+    QTest::keyClick(help->windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(help->tabs()->currentIndex(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), contents);
+}
+
+void HelpTest::oneClickOpensAContentsEntry()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QHelpContentWidget* contents = help->engine().contentWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(contents->model()->rowCount() > 0, 10000);
+    // The first entry below the top one: another page than the contents shown now.
+    const QModelIndex entry = contents->indexBelow(contents->model()->index(0, 0));
+    QVERIFY(entry.isValid());
+    const QUrl page = help->engine().contentModel()->contentItemAt(entry)->url();
+    QVERIFY(page != help->browser()->source());
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(entry).center());
+    QTRY_COMPARE(help->browser()->source(), page);
+}
+
+void HelpTest::readersMeetAWindowAndHearLinks()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QCOMPARE(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Window);
+    QSignalSpy said(help->announcer(), &Announcer::said);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    help->browser()->setFocus(Qt::OtherFocusReason);
+    help->browser()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(help->browser(), Qt::Key_Tab);
+    QTRY_VERIFY(!said.isEmpty());
+    const QString heard = said.last().at(0).toString();
+    QVERIFY2(heard.startsWith("リンク ") && heard.size() > 4, qPrintable(heard));
+    QVERIFY(help->browser()->toPlainText().contains(heard.mid(4)));
 }
 
 void HelpTest::keywordSearchOpenedFirstSaysHowItWorks()
