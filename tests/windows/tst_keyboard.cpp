@@ -56,6 +56,8 @@ private slots:
     void keysPressWhatAClickWould();
     void aGameDealtPlayedAndCompletedByKeys();
     void cursorStaysOnTheBoardThroughSizeChangesAndDeals();
+    void aClickPutsTheCursorOnTheClickedCell_data();
+    void aClickPutsTheCursorOnTheClickedCell();
     void windowLooksAsBeforeUntilAKeyIsUsed();
     void cursorRingLeavesThePieceUncovered_data();
     void cursorRingLeavesThePieceUncovered();
@@ -201,6 +203,14 @@ void KeyboardTest::keysPressWhatAClickWould()
     QFETCH(int, mode);
     QFETCH(CellSet, diagonalsAfter);
     QFETCH(int, countAfter);
+    {
+        // The press key alone, before any arrow, draws the ring where it presses (idle: no move).
+        const int16_t mode0 = state().Mode;
+        key(pressKey);
+        QVERIFY2(window_->boardGrid()->cursorShown(), "a press key drew no ring");
+        QCOMPARE(window_->boardGrid()->cursorRing().center(), window_->boardGrid()->cellRect(0).center());
+        QCOMPARE(state().Mode, mode0);
+    }
     state().Mode = int16_t(mode);
     keys({Qt::Key_Right, Qt::Key_Down});
     key(pressKey);
@@ -244,6 +254,34 @@ void KeyboardTest::aGameDealtPlayedAndCompletedByKeys()
     QVERIFY(w.SetA->isEnabled());
     // The focus comes back to the board after the message.
     QTRY_COMPARE(QApplication::focusWidget(), w.Picture1);
+}
+
+void KeyboardTest::aClickPutsTheCursorOnTheClickedCell_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("cell");
+    // Off the diagonal, so a row taken for a column shows.
+    QTest::newRow("3x3 row 1 column 2") << 3 << 1;
+    QTest::newRow("4x4 row 3 column 1") << 4 << 8;
+    QTest::newRow("5x5 row 2 column 5") << 5 << 9;
+}
+
+void KeyboardTest::aClickPutsTheCursorOnTheClickedCell()
+{
+    QFETCH(int, size);
+    QFETCH(int, cell);
+    Form1& w = *window_;
+    state().SizeX = state().SizeY = int16_t(size);
+    w.Init();
+    key(Qt::Key_Right);
+    PieceImage* front = w.boardGrid()->showsPlus(cell) ? w.Image1[cell] : w.Image2[cell];
+    QTest::mouseClick(front, Qt::LeftButton);
+    QVERIFY(!w.boardGrid()->cursorShown());
+    QCOMPARE(w.boardGrid()->cursor(), cell);
+    // The keys go on from there.
+    key(Qt::Key_Space);
+    QVERIFY(w.boardGrid()->cursorShown());
+    QCOMPARE(w.boardGrid()->cursorRing().center(), w.boardGrid()->cellRect(cell).center());
 }
 
 void KeyboardTest::cursorStaysOnTheBoardThroughSizeChangesAndDeals()
@@ -441,7 +479,10 @@ void KeyboardTest::gridsAsAssistiveToolsSeeThem()
             QAccessibleActionInterface* actions = cell->actionInterface();
             QCOMPARE(actions ? actions->actionNames() : QStringList(),
                      playable ? QStringList{QAccessibleActionInterface::pressAction()} : QStringList());
-            // Where a screen magnifier or a touch reader would look for it.
+            // Where a screen magnifier or a touch reader would look for it: on the screen,
+            // exactly over the cell's picture with its border.
+            const PieceImage* picture = (playable ? w.Image1 : w.Image4)[i];
+            QCOMPARE(cell->rect(), QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()));
             QCOMPARE(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
         }
     }
@@ -596,6 +637,10 @@ void KeyboardTest::historyStripReadsAsItsNumbersOnlyWhenShown()
     QVERIFY(strip->isVisible());
     QCOMPARE(readable->text(QAccessible::Name), strip->text().simplified());
     QVERIFY(!readable->text(QAccessible::Name).isEmpty());
+    // Hidden again, it tells nothing again.
+    QTest::mousePress(w.aboutBox()->Label1[0], Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(readable->text(QAccessible::Name), QString());
 }
 
 QTEST_MAIN(KeyboardTest)
