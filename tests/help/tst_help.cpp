@@ -430,29 +430,35 @@ void damage(const QString& path, Damage how)
     }
 }
 
-// While it lives, opens a named pipe now and then from the other end, so a reader that
-// wrongly opened it gets an end of file instead of waiting for ever.
-class PipeUnblocker {
+// Watches a named pipe for a reader. Whoever opens it to read waits in open() for a writer;
+// no event says so, so the pipe is tried from the writing side every 50 ms, which succeeds
+// only while a reader holds it. The reader is then let go (it gets an end of file), so the
+// test goes on, and the watcher says it saw one.
+class PipeWatcher {
 public:
-    explicit PipeUnblocker(const QString& path)
+    explicit PipeWatcher(const QString& path)
         : thread_([this, name = QFile::encodeName(path)] {
               while (!stop_) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                  const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK);
-                  if (fd >= 0)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      readerSeen_ = true;
                       ::close(fd);
+                  }
               }
           })
     {
     }
-    ~PipeUnblocker()
+    ~PipeWatcher()
     {
         stop_ = true;
         thread_.join();
     }
+    bool readerSeen() const { return readerSeen_; }
 
 private:
     std::atomic<bool> stop_{false};
+    std::atomic<bool> readerSeen_{false};
     std::thread thread_;
 };
 } // namespace
@@ -484,7 +490,7 @@ void HelpTest::missingOrDamagedCollectionSaysSo()
         QVERIFY(QFile::copy(built + name, folder.filePath(name)));
     damage(folder.filePath("tumblet.qhc"), Damage(index));
     damage(folder.filePath("tumblet.qch"), Damage(pages));
-    PipeUnblocker unblocker(folder.filePath("tumblet.qch"));
+    PipeWatcher pipe(folder.filePath("tumblet.qch"));
     platform_.helpDesk().setCollectionFolders({folder.path()});
 
     for (QAction* item : {window_->Index, window_->Key_Search, window_->About_Help}) {
@@ -496,6 +502,7 @@ void HelpTest::missingOrDamagedCollectionSaysSo()
         QVERIFY2(shown.contains("Tumblet.hlp") && shown.contains("見つからないか、壊れています"), qPrintable(shown));
     }
     platform_.helpDesk().setCollectionFolders({});
+    QVERIFY2(!pipe.readerSeen(), "the help opened a named pipe as its pages");
 }
 
 QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
