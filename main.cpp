@@ -1,11 +1,9 @@
 #include "DisplayGuard.h"
-#include "Look.h"
 #include "Form1.h"
+#include "ProgramSetup.h"
 #include "QtPlatform.h"
-#include "Translations.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <cstdlib>
 
 namespace {
@@ -50,10 +48,7 @@ int main(int argc, char* argv[])
     DisplayGuard guard(argv[0], namedDisplay());
     QApplication app(argc, argv);
     guard.release();
-    QApplication::setApplicationName("Tumblet");
-    QGuiApplication::setDesktopFileName("org.tumblet.Tumblet");
-    Look::install();
-    Translations::installJapanese();
+    ProgramSetup::apply();
     QtPlatform platform;
     Form1 window(platform);
     window.show();

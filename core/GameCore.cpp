@@ -225,12 +225,17 @@ void GameCore::forgetRecordedDeal()
 
 void GameCore::giveUp()
 {
-    if (display_.messageBox(GameTitle, GiveUpQuestion, GameDisplay::StyleYesNoExclamation) != GameDisplay::AnswerYes)
+    if (display_.messageBox(GameTitle, giveUpQuestion(), GameDisplay::StyleYesNoExclamation) != GameDisplay::AnswerYes)
         return;
     state().Mode = ModeIdle;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, true);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
     display_.report(GameDisplay::Report::GaveUp, 0);
+}
+
+std::string GameCore::giveUpQuestion()
+{
+    return GiveUpQuestion;
 }
 
 std::string GameCore::counterText(int count)

@@ -26,6 +26,7 @@ public:
 
     static std::string counterText(int count);
     static std::string completionText(bool plusMove, int count);
+    static std::string giveUpQuestion();
 
 private:
     enum class Piece { Plus, Diag };

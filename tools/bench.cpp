@@ -2,7 +2,6 @@
 //   tumblet-bench click [COUNT]    time from a board click to the first repaint of the cells it flips
 //   tumblet-bench rounds [COUNT]   resident memory and heap in use after COUNT rounds of each window
 // It prints figures and judges nothing.
-#include "Look.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -12,7 +11,7 @@
 #include "PictureBox.h"
 #include "PieceImage.h"
 #include "QtPlatform.h"
-#include "Translations.h"
+#include "ProgramSetup.h"
 #include "WinHelp.h"
 
 #include <QApplication>
@@ -152,8 +151,7 @@ int benchRounds(Form1& window, BenchPlatform& platform, int count)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Look::install();
-    Translations::installJapanese();
+    ProgramSetup::apply();
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
     const int count = args.value(2, mode == "click" ? "300" : "400").toInt();

@@ -4,9 +4,8 @@
 // --dealt deals a game from a fixed seed first; --about also renders the about box with its
 // strip shown, to out-about.png; --settings renders the settings dialog to out-settings.png;
 // --helpview renders the help window at a page (index.html by default) to out-help.png.
-#include "Look.h"
 #include "Form1.h"
-#include "Translations.h"
+#include "ProgramSetup.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "HistoryStrip.h"
@@ -66,8 +65,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Look::install();
-    Translations::installJapanese();
+    ProgramSetup::apply();
     SnapshotPlatform snapshotPlatform;
 
     QCommandLineParser parser;
@@ -133,8 +131,9 @@ int main(int argc, char* argv[])
         help.grab().save(helpOut);
     }
     if (parser.isSet("boxes")) {
-        const std::pair<int, const char*> boxes[] = {
-            {0, "おめでどう\u3000完成です！！\r\n反転回数は 12回です。"}, {52, "ギブアップしますか？"}, {65, "Tumbletを終了します。"}};
+        const std::pair<int, std::string> boxes[] = {{GameDisplay::StyleOk, GameCore::completionText(true, 12)},
+                                                     {GameDisplay::StyleYesNoExclamation, GameCore::giveUpQuestion()},
+                                                     {GameDisplay::StyleOkCancelInformation, Form1::exitQuestion()}};
         for (const auto& [style, text] : boxes) {
             auto box = QtPlatform::buildMessageBox(&window, "Tumblet", text, style);
             box->show();

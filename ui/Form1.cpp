@@ -539,10 +539,14 @@ void Form1::hintTableReady()
         giveHint();
 }
 
+std::string Form1::exitQuestion()
+{
+    return std::string(ProgramName) + "を終了します。";
+}
+
 void Form1::commandExit()
 {
-    const std::string question = std::string(ProgramName) + "を終了します。";
-    if (messageBox(ProgramName, question, StyleOkCancelInformation) == AnswerOk)
+    if (messageBox(ProgramName, exitQuestion(), StyleOkCancelInformation) == AnswerOk)
         platform_.endProgram();
 }
 

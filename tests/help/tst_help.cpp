@@ -1,5 +1,6 @@
 #include "Announcer.h"
 #include "Fonts.h"
+#include "ProgramSetup.h"
 #include "Form1.h"
 #include "GameState.h"
 #include "HelpBrowser.h"
@@ -90,7 +91,8 @@ private:
 
 void HelpTest::initTestCase()
 {
-    Fonts::installApplicationDefault();
+    // What ships is what is tested: the program's own look and texts.
+    ProgramSetup::apply();
 }
 
 void HelpTest::init()

@@ -3,6 +3,7 @@
 //   TUMBLET_PLAYER_ACTIONS  actions for each seed (default 10000)
 // A failure prints its seed; TUMBLET_PLAYER_SEEDS=<seed> plays the same run again.
 #include "Fonts.h"
+#include "ProgramSetup.h"
 #include "RandomPlayer.h"
 #include "TestPlatform.h"
 
@@ -36,7 +37,8 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 void RandomPlayerTest::initTestCase()
 {
     testLibHandler = qInstallMessageHandler(dropPlatformChatter);
-    Fonts::installApplicationDefault();
+    // What ships is what is tested: the program's own look and texts.
+    ProgramSetup::apply();
 }
 
 void RandomPlayerTest::noOrderOfActionsBreaksTheGame_data()

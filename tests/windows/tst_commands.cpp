@@ -1,5 +1,6 @@
 #include "BoxAnswerer.h"
 #include "Fonts.h"
+#include "ProgramSetup.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -87,6 +88,7 @@ private slots:
 
 private:
     MenuStates menus() const;
+    static uint32_t seedForThisTest();
     std::vector<int> stripNumbers() const;
     void leftPressOn(QWidget* label, Qt::KeyboardModifiers modifiers, Qt::MouseButton button = Qt::LeftButton);
 
@@ -97,13 +99,14 @@ private:
 
 void CommandsTest::initTestCase()
 {
-    Fonts::installApplicationDefault();
+    // What ships is what is tested: the program's own look and texts.
+    ProgramSetup::apply();
 }
 
 void CommandsTest::init()
 {
     resetState();
-    platform_.reset(uint32_t(QTest::currentDataTag() ? qHash(QString(QTest::currentDataTag())) : 7));
+    platform_.reset(seedForThisTest());
     window_ = std::make_unique<Form1>(platform_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -113,9 +116,23 @@ void CommandsTest::cleanup()
 {
     const QString missing = modals_.cancelAll();
     window_.reset();
-    QTest::qWait(1);
+    // The boxes closed above go with the next pass of deferred deletions; let it run now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QTest::currentTestFailed())
+        qWarning("the deal's random source was seeded with %u", seedForThisTest());
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY2(platform_.runaway.isEmpty(), qPrintable(platform_.runaway));
+}
+
+uint32_t CommandsTest::seedForThisTest()
+{
+    // The same seed for a test and row in every run (Qt's own string hash changes between runs):
+    // FNV-1a over the test's and the row's names.
+    uint32_t seed = 2166136261u;
+    for (const char* name : {QTest::currentTestFunction(), QTest::currentDataTag()})
+        for (const char* c = name ? name : ""; *c; ++c)
+            seed = (seed ^ uint8_t(*c)) * 16777619u;
+    return seed;
 }
 
 MenuStates CommandsTest::menus() const

@@ -3,6 +3,7 @@
 #include "CaptionFrame.h"
 #include "CellAccessible.h"
 #include "Fonts.h"
+#include "ProgramSetup.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "GameState.h"
@@ -95,7 +96,8 @@ private:
 
 void KeyboardTest::initTestCase()
 {
-    Fonts::installApplicationDefault();
+    // What ships is what is tested: the program's own look and texts.
+    ProgramSetup::apply();
 }
 
 void KeyboardTest::init()

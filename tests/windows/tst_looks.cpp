@@ -1,6 +1,7 @@
 #include "BoxAnswerer.h"
 #include "CaptionFrame.h"
 #include "Fonts.h"
+#include "ProgramSetup.h"
 #include "Form1.h"
 #include "Form3.h"
 #include "ModalDriver.h"
@@ -41,7 +42,8 @@ private:
 
 void LooksTest::initTestCase()
 {
-    Fonts::installApplicationDefault();
+    // What ships is what is tested: the program's own look and texts.
+    ProgramSetup::apply();
 }
 
 void LooksTest::init()

@@ -1,5 +1,6 @@
 #include "CaptionFrame.h"
 #include "Fonts.h"
+#include "ProgramSetup.h"
 #include "Form1.h"
 #include "GameState.h"
 #include "LineControl.h"
@@ -51,7 +52,8 @@ private:
 
 void MainWindowTest::initTestCase()
 {
-    Fonts::installApplicationDefault();
+    // What ships is what is tested: the program's own look and texts.
+    ProgramSetup::apply();
     QCOMPARE(Twips::perPixelX(), 15);
 }
 
