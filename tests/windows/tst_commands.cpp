@@ -81,6 +81,7 @@ private slots:
     void stripToggle();
     void stripIsEmptyAfterOkAndReopening();
     void aboutBoxIsModeless();
+    void stripKeepsTheNewestNumbersInView();
     void helpItemsCallTheHelpEngine();
     void midDeal_data();
     void midDeal();
@@ -479,8 +480,12 @@ void CommandsTest::stripIsEmptyAfterOkAndReopening()
     w.Start->trigger();
     w.Info->trigger();
     QVERIFY(!stripNumbers().empty());
+    const QPointer<Form2> closed = w.aboutBox();
     QTest::mouseClick(w.aboutBox()->Command1, Qt::LeftButton);
     QVERIFY(!w.aboutBox());
+    // Unloaded is gone, not kept hidden.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(closed.isNull(), "the about box's OK hid the box but kept it");
     w.Info->trigger();
     Form2* again = w.aboutBox();
     QVERIFY(again && again->isVisible());
@@ -491,6 +496,26 @@ void CommandsTest::stripIsEmptyAfterOkAndReopening()
     w.Start->trigger();
     QCOMPARE(w.aboutBox(), again);
     QVERIFY(!stripNumbers().empty());
+}
+
+void CommandsTest::stripKeepsTheNewestNumbersInView()
+{
+    // Two strips that end with the same numbers look the same once the line is full: the
+    // oldest numbers go out of view on the left.
+    Form1& w = *window_;
+    w.Info->trigger();
+    HistoryStrip* strip = w.aboutBox()->Picture2;
+    strip->show();
+    const auto fill = [strip](const QList<int>& oldest) {
+        strip->clear();
+        for (int cell : oldest)
+            strip->print(QString(" %1 ").arg(cell));
+        for (int i = 0; i < 40; ++i)
+            strip->print(QString(" %1 ").arg(i % 25));
+        return strip->grab().toImage();
+    };
+    // The same numbers in another order: the same width before the common end.
+    QCOMPARE(fill({13, 14, 15, 16, 17}), fill({17, 16, 15, 14, 13}));
 }
 
 void CommandsTest::aboutBoxIsModeless()
