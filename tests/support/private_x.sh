@@ -1,4 +1,4 @@
-# Sourced by the checks that need an X server of their own:
+# Sourced by the checks that need an X server of their own (or a display number with none):
 #   source private_x.sh; private_x_start WIDTHxHEIGHTxDEPTH    (sets DISPLAY)
 #   ... and private_x_stop in the caller's EXIT trap, which ends the server and waits for it.
 # A display number is claimed with an exclusive lock before its server starts, so checks
@@ -14,6 +14,22 @@ private_x_stop() {
     wait "$private_x_pid" 2>/dev/null
     private_x_pid=
   fi
+}
+
+# Claims a display number no X server uses, held until the shell exits: private_x_number.
+private_x_claim() {
+  local n
+  mkdir -p "$private_x_dir"
+  for n in $(seq 140 299); do
+    exec {private_x_lock}>"$private_x_dir/$n.lock"
+    if flock -n "$private_x_lock" && [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
+      private_x_number=$n
+      return 0
+    fi
+    exec {private_x_lock}>&-
+  done
+  echo "no free display number could be claimed" >&2
+  return 1
 }
 
 private_x_start() {
