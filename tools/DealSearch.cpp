@@ -4,6 +4,7 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -58,4 +59,15 @@ DealFacts DealSearch::factsFor(int size, int pattern)
     facts.dealtBoards = dealt.count();
     facts.solvedWithin = solver.farthestOf(dealt);
     return facts;
+}
+
+std::string DealSearch::describe(const DealFacts& f)
+{
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%dx%d Pattern%d: dealt games solved within %2d moves; %9lld different dealt boards; "
+                  "farthest board %2d moves (%lld solvable boards)",
+                  f.size, f.size, f.pattern + 1, f.solvedWithin, static_cast<long long>(f.dealtBoards), f.farthest,
+                  static_cast<long long>(f.solvableBoards));
+    return line;
 }

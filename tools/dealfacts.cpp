@@ -13,10 +13,7 @@ int main()
             const auto start = std::chrono::steady_clock::now();
             const DealFacts facts = DealSearch::factsFor(size, pattern);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%dx%d Pattern%d: dealt games solved within %2d moves; %9lld different dealt boards; "
-                        "farthest board %2d moves (%lld solvable boards)  (%.2f s)\n",
-                        size, size, pattern + 1, facts.solvedWithin, static_cast<long long>(facts.dealtBoards),
-                        facts.farthest, static_cast<long long>(facts.solvableBoards), seconds);
+            std::printf("%s  (%.2f s)\n", DealSearch::describe(facts).c_str(), seconds);
             std::fflush(stdout);
         }
     }

@@ -65,6 +65,10 @@ void DealFactsTest::tipsStateTheSearchedFacts()
         nearestFarthest = std::min<int64_t>(nearestFarthest, facts.farthest);
         farthest = std::max<int64_t>(farthest, facts.farthest);
         QVERIFY2(solvable < 0 || solvable == facts.solvableBoards, "every target has as many solvable boards");
+        // The printed line names the pattern as the settings dialog does.
+        const QString line = QString::fromStdString(DealSearch::describe(facts));
+        QVERIFY2(line.startsWith(QString("%1x%1 Pattern%2:").arg(size).arg(pattern + 1)), qPrintable(line));
+        QVERIFY2(line.contains(QString("within %1 moves").arg(facts.solvedWithin, 2)), qPrintable(line));
         solvable = facts.solvableBoards;
     }
     using Range = std::pair<int64_t, int64_t>;
