@@ -8,7 +8,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-20}
 rounds=${2:-400}
 bash "$root/scripts/build.sh" >/dev/null
-build=${TUMBLET_BUILD_DIR:-$root/build}
+source "$root/scripts/dirs.sh"
+build=$tumblet_build_dir
 source "$root/tests/support/private_x.sh"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; private_x_stop; rm -rf "$work"' EXIT

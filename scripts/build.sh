@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds. TUMBLET_SANITIZE=1 builds with
-# AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/; otherwise build/.
-# TUMBLET_BUILD_DIR names another folder.
+# AddressSanitizer and UndefinedBehaviorSanitizer; the folders are named in dirs.sh.
+# Arguments go to the build itself (--target tumblet builds the game alone).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/dirs.sh"
 bash "$root/scripts/setup.sh"
 if [[ ${TUMBLET_SANITIZE:-0} == 1 ]]; then
-  build=${TUMBLET_BUILD_DIR:-$root/build-sanitize}
+  build=$tumblet_sanitize_dir
   options=(-DTUMBLET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 else
-  build=${TUMBLET_BUILD_DIR:-$root/build}
+  build=$tumblet_build_dir
   options=(-DTUMBLET_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 fi
 cmake -S "$root" -B "$build" "${options[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" "$@"

@@ -3,5 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/build.sh" >/dev/null
-cd "${TUMBLET_BUILD_DIR:-$root/build}"
+source "$root/scripts/dirs.sh"
+cd "$tumblet_build_dir"
 cpack -G DEB

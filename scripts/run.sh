@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game. The first build takes a minute or so; later ones only
-# rebuild what changed.
+# Sets up, builds the game (and its help) and starts it; the tests and tools are built by the
+# test command. The first build takes a minute or so; later ones only rebuild what changed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-echo "run: building Tumblet in ${TUMBLET_BUILD_DIR:-$root/build} ..."
-bash "$root/scripts/build.sh"
+source "$root/scripts/dirs.sh"
+echo "run: building Tumblet in $tumblet_build_dir ..."
+bash "$root/scripts/build.sh" --target tumblet
 echo "run: starting the game"
-exec "${TUMBLET_BUILD_DIR:-$root/build}/bin/tumblet"
+exec "$tumblet_build_dir/bin/tumblet"
