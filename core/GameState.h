@@ -4,11 +4,15 @@
 // The whole state of a game. One instance lives for the run (state()); the game and the
 // windows read and write its fields directly, all on the one event thread.
 struct GameState {
+    // The board is square: SizeY is always set with SizeX and to the same value, and cell i
+    // lies in column i % SizeX and row i / SizeY.
     int16_t SizeX = 0;
     int16_t SizeY = 0;
     int16_t PitchX = 0;
     int16_t PitchY = 0;
     int16_t Board[100] = {};
+    // The cells of the last deal's last pass, counted from 1: Hist[1] to Hist[2 * SizeX];
+    // Hist[0] is never used.
     int16_t Hist[100] = {};
     int16_t Count = 0;
     int16_t Mode = 0;

@@ -39,11 +39,15 @@ int16_t TargetPatterns::targetValue(int pattern, int size, int cell)
 int16_t Checkpattern()
 {
     const GameState& g = state();
+    // A pattern or size the table does not know has nothing to differ from: it counts as
+    // matched, as Setpattern lays nothing for it.
     if (!TargetPatterns::isValidPattern(g.Pattern))
         return False16;
     if (!TargetPatterns::isValidSize(g.SizeX))
         return False16;
     for (int i = 0; i < g.SizeX * g.SizeY; ++i) {
+        // The test is for the piece the target does not have there: with only 1 and 2 on a
+        // board that is a difference, and any other value is left as matching.
         const int16_t target = TargetPatterns::targetValue(g.Pattern, g.SizeX, i);
         const int16_t other = target == CellDiag ? CellPlus : CellDiag;
         if (g.Board[i] == other)

@@ -30,6 +30,12 @@
 #include <QShortcut>
 
 namespace {
+// Cells are 36 pixels apart: the 34-pixel picture with its border and a 2-pixel gap.
+constexpr int CellPitchPixels = 36;
+// The board and target boxes reach 4 pixels past their last cell's pitch: the 2-pixel sunken
+// border on each side.
+constexpr int BoxBorderPixels = 2 * PictureBox::BorderWidth;
+
 const QColor Green(0, 128, 0);
 const QColor Teal(0, 128, 128);
 const QColor Yellow(255, 255, 0);
@@ -331,8 +337,8 @@ void Form1::Init0()
     GameState& g = state();
     const int tppX = Twips::perPixelX();
     const int tppY = Twips::perPixelY();
-    g.PitchX = static_cast<int16_t>(tppX * 36);
-    g.PitchY = static_cast<int16_t>(tppY * 36);
+    g.PitchX = static_cast<int16_t>(tppX * CellPitchPixels);
+    g.PitchY = static_cast<int16_t>(tppY * CellPitchPixels);
     g.SizeX = 3;
     g.SizeY = 3;
     placeLegend();
@@ -401,8 +407,8 @@ void Form1::sizeFramesAndWindow(int n)
 {
     const GameState& g = state();
     const QRect lastCell = Twips::of(Image1[n * n - 1]);
-    const int pictureWidth = lastCell.left() + g.PitchX + 4 * Twips::perPixelX();
-    const int pictureHeight = lastCell.top() + g.PitchY + 4 * Twips::perPixelY();
+    const int pictureWidth = lastCell.left() + g.PitchX + BoxBorderPixels * Twips::perPixelX();
+    const int pictureHeight = lastCell.top() + g.PitchY + BoxBorderPixels * Twips::perPixelY();
     Twips::resize(Picture1, pictureWidth, pictureHeight);
     Twips::resize(Picture2, pictureWidth, pictureHeight);
 
@@ -553,6 +559,8 @@ void Form1::commandExit()
 void Form1::commandSettings()
 {
     {
+        // Closing unloads the dialog: this block ends it before the command goes on to lay
+        // the window out for what was chosen.
         Form3 dialog(this, [this] { Init(); });
         dialog.exec();
     }

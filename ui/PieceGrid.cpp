@@ -80,7 +80,7 @@ void PieceGrid::pieceShown(int cell)
         return;
     told_[cell] = true;
     toldPlus_[cell] = showsPlus(cell);
-    notify(cell, QAccessible::NameChanged);
+    notify(cell, News::Renamed);
 }
 
 void PieceGrid::tellChangedCells()
@@ -119,7 +119,7 @@ void PieceGrid::placeCursor(int cell)
     keyboardUsed_ = true;
     updateCursorFrame();
     if (moved)
-        notify(cursor(), QAccessible::Focus);
+        notify(cursor(), News::Focused);
 }
 
 bool PieceGrid::eventFilter(QObject* watched, QEvent* event)
@@ -196,7 +196,7 @@ void PieceGrid::moveCursor(int rows, int columns)
     // A cursor that appears is announced where it appears; one that moves, where it arrives.
     setCursorShown(true);
     if (moved && wasShown)
-        notify(cursor(), QAccessible::Focus);
+        notify(cursor(), News::Focused);
 }
 
 void PieceGrid::setCursorShown(bool shown)
@@ -205,7 +205,7 @@ void PieceGrid::setCursorShown(bool shown)
     keyboardUsed_ = shown;
     updateCursorFrame();
     if (shown && !wasShown)
-        notify(cursor(), QAccessible::Focus);
+        notify(cursor(), News::Focused);
 }
 
 void PieceGrid::updateCursorFrame()
@@ -217,12 +217,12 @@ void PieceGrid::updateCursorFrame()
     frame_->raise();
 }
 
-void PieceGrid::notify(int cell, int type)
+void PieceGrid::notify(int cell, News news)
 {
     if (!view_ || cell >= cellCount())
         return;
-    emit announced(cell, type);
-    QAccessibleEvent event(view_.data(), QAccessible::Event(type));
+    emit announced(cell, news);
+    QAccessibleEvent event(view_.data(), news == News::Renamed ? QAccessible::NameChanged : QAccessible::Focus);
     event.setChild(cell);
     QAccessible::updateAccessibility(&event);
 }

@@ -20,6 +20,9 @@ class PieceGrid : public QObject {
     Q_OBJECT
 public:
     using Pictures = std::array<PieceImage*, MaxCells>;
+    // What assistive tools are told of a cell.
+    enum class News { Renamed, Focused };
+    Q_ENUM(News)
 
     // `playable`: the board, which takes the focus and the keys; else a view only to read.
     PieceGrid(QWidget* view, const Pictures& plus, const Pictures& diag, bool playable, const QString& name,
@@ -51,9 +54,9 @@ public:
     void placeCursor(int cell);
 
 signals:
-    // Sent with each change assistive tools are told of: a cell renamed by a flip
-    // (QAccessible::NameChanged) or reached by the cursor (QAccessible::Focus).
-    void announced(int cell, int type);
+    // Sent with each change assistive tools are told of: a cell renamed by a flip or reached
+    // by the cursor.
+    void announced(int cell, PieceGrid::News news);
     // The hint key was pressed on the board.
     void hintAsked();
 
@@ -66,7 +69,7 @@ private:
     void setCursorShown(bool shown);
     void updateCursorFrame();
     PieceImage* frontAt(int cell) const;
-    void notify(int cell, int type);
+    void notify(int cell, News news);
     // Tells assistive tools of each cell whose piece differs from what they were last told.
     void tellChangedCells();
 

@@ -6,12 +6,15 @@
 #include "PieceImage.h"
 #include "TargetPatterns.h"
 
+#include "Twips.h"
+
 #include <QTest>
 
 QPoint WindowProbe::cellCentre(int cell)
 {
     const GameState& g = state();
-    const int pitch = 36;
+    // The cell pitch in pixels, as the window lays the cells out.
+    const int pitch = state().PitchX / Twips::perPixelX();
     return QPoint((cell % g.SizeX) * pitch + PieceImage::Side / 2, (cell / g.SizeY) * pitch + PieceImage::Side / 2);
 }
 

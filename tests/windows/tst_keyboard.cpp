@@ -552,7 +552,7 @@ void KeyboardTest::aFlipRenamesExactlyTheFlippedCells()
     QCOMPARE(grid->child(1)->text(QAccessible::Name), QString("1行2列 コマ"));
     std::set<int> renamed;
     for (const QList<QVariant>& event : announced)
-        if (event.at(1).toInt() == QAccessible::NameChanged)
+        if (event.at(1).value<PieceGrid::News>() == PieceGrid::News::Renamed)
             renamed.insert(event.at(0).toInt());
     QCOMPARE(renamed, flipped);
 
@@ -560,8 +560,9 @@ void KeyboardTest::aFlipRenamesExactlyTheFlippedCells()
     announced.clear();
     keys({Qt::Key_Right, Qt::Key_Down});
     QCOMPARE(announced.size(), 2);
-    QCOMPARE(announced.at(0), (QList<QVariant>{6, int(QAccessible::Focus)}));
-    QCOMPARE(announced.at(1), (QList<QVariant>{10, int(QAccessible::Focus)}));
+    const QVariant focused = QVariant::fromValue(PieceGrid::News::Focused);
+    QCOMPARE(announced.at(0), (QList<QVariant>{6, focused}));
+    QCOMPARE(announced.at(1), (QList<QVariant>{10, focused}));
 }
 
 void KeyboardTest::readersFindNoEmptyFillersAndTheLegendInReadingOrder()
@@ -604,7 +605,7 @@ void KeyboardTest::aDealTellsReadersOnlyWhatChanged()
     QList<QVariantList> expected;
     for (int i = 0; i < int(after.size()); ++i)
         if (after[i] != before[i])
-            expected.append({i, int(QAccessible::NameChanged)});
+            expected.append({i, QVariant::fromValue(PieceGrid::News::Renamed)});
     // Once each, when the deal has ended; the target, laid again as it was, is not told at all.
     QCOMPARE(QList<QVariantList>(boardTold.begin(), boardTold.end()), expected);
     QCOMPARE(targetTold.size(), 0);
