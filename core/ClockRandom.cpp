@@ -11,6 +11,5 @@ void ClockRandom::reseedFromClock()
 
 double ClockRandom::nextFraction()
 {
-    // Dividing a 32-bit draw by 2^32 can never reach 1, unlike some library distributions.
-    return static_cast<double>(engine_()) / 4294967296.0;
+    return fractionOf(engine_());
 }

@@ -32,7 +32,7 @@ namespace {
 class FixedRandom : public RandomSource {
 public:
     void reseedFromClock() override { engine_.seed(20261220u); }
-    double nextFraction() override { return engine_() / 4294967296.0; }
+    double nextFraction() override { return fractionOf(engine_()); }
 
 private:
     std::mt19937 engine_{20261220u};

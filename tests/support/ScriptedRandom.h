@@ -26,7 +26,7 @@ public:
         ++draws;
         if (next_ < script_.size())
             return script_[next_++];
-        return engine_() / 4294967296.0;
+        return fractionOf(engine_());
     }
 
     int reseeds = 0;
