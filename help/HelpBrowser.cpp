@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QHelpEngineCore>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 bool isWebAddress(const QUrl& url)
@@ -30,10 +32,29 @@ bool HelpBrowser::isInCollection(const QUrl& url) const
         && engine_.registeredDocumentations().contains(url.host(), Qt::CaseInsensitive);
 }
 
-QVariant HelpBrowser::loadResource(int, const QUrl& url)
+QImage HelpBrowser::missingPicture()
 {
-    // Anything outside the collection reads as nothing. The empty value is not null, so the
-    // document does not go on to look for the address as a local file itself.
+    // A grey frame where a picture could not be had.
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(QColor(224, 224, 224));
+    QPainter painter(&picture);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(0, 0, 15, 15);
+    return picture;
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& url)
+{
+    // A picture is always answered with one: given nothing, the page's picture handler would
+    // load the address as a file name from the disk itself.
+    if (type == QTextDocument::ImageResource) {
+        QImage picture;
+        if (isInCollection(url))
+            picture.loadFromData(engine_.fileData(url));
+        return picture.isNull() ? missingPicture() : picture;
+    }
+    // Anything else outside the collection reads as nothing. The empty value is not null, so
+    // the document does not go on to look for the address as a local file itself.
     return isInCollection(url) ? QVariant(engine_.fileData(url)) : QVariant(QByteArray());
 }
 
@@ -43,8 +64,25 @@ void HelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
         refuse(url);
         return;
     }
+    QUrl page = url;
+    page.setFragment(QString());
+    if (engine_.fileData(page).isEmpty()) {
+        showMissing(url);
+        return;
+    }
     refused_.clear();
     QTextBrowser::doSetSource(url, type);
+}
+
+void HelpBrowser::showMissing(const QUrl& url)
+{
+    refused_.clear();
+    QString page = QString("<h2>ページが見つかりません</h2>"
+                           "<p>このヘルプには、リンク先のページがありません。</p><p><code>%1</code></p>")
+                       .arg(url.toDisplayString().toHtmlEscaped());
+    if (isInCollection(source()))
+        page += QString("<p><a href=\"%1\">元のページに戻る</a></p>").arg(source().toString().toHtmlEscaped());
+    QTextBrowser::setHtml(page);
 }
 
 void HelpBrowser::followLink(const QUrl& link)

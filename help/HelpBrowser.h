@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -19,6 +20,8 @@ public:
     QUrl refusedUrl() const { return refused_; }
     // The link on a refusal page that opens a web address in the desktop's browser.
     static QUrl openInBrowserLink();
+    // What a page shows for a picture that is outside the collection or cannot be read.
+    static QImage missingPicture();
 
 signals:
     // Tab or Shift+Tab reached a link; its text.
@@ -31,6 +34,8 @@ protected:
 private:
     void followLink(const QUrl& link);
     void refuse(const QUrl& url);
+    // A page of the collection's own namespace that the collection does not hold.
+    void showMissing(const QUrl& url);
 
     QHelpEngineCore& engine_;
     QUrl refused_;

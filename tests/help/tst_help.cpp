@@ -44,6 +44,7 @@ private slots:
     void contentsTakeTheArrowsAtOnce();
     void oneClickOpensAContentsEntry();
     void readersMeetAWindowAndHearLinks();
+    void aMissingPageSaysSo();
     void initTestCase();
     void init();
     void cleanup();
@@ -352,9 +353,9 @@ void HelpTest::everyPageIsInTheIndexAndEveryLinkResolves()
     help->browser()->setSource(QUrl(pages.first()).resolved(QUrl("pieces.html")));
     const QVariant picture = help->browser()->loadResource(QTextDocument::ImageResource,
                                                            help->browser()->source().resolved(QUrl("plus_piece.xpm")));
-    QImage image;
-    QVERIFY(image.loadFromData(picture.toByteArray()));
+    const QImage image = picture.value<QImage>();
     QCOMPARE(image.size(), QSize(32, 32));
+    QVERIFY(image != HelpBrowser::missingPicture());
 }
 
 void HelpTest::helpFileNameResolvesOnlyInTheProgramsFolders_data()
@@ -519,6 +520,8 @@ QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
     writeFile(folder.filePath("start.html"), QString(R"(<html><head><title>start</title>
 <link rel="stylesheet" href="%1/planted.css"></head><body>
 <p><img src="%1/planted.png"> <img src="qrc:/pictures/plus_piece.xpm"></p>
+<p><img src="%2/planted.png"> <img src="outside/planted.png"> <img src="../outside/planted.png"></p>
+<p><a href="missing.html">missing link</a></p>
 <p><a href="file:///etc/passwd">passwd link</a></p>
 <p><a href="qrc:/pictures/plus_piece.xpm">resource link</a></p>
 <p><a href="qthelp://org.elsewhere.help/doc/page.html">other collection link</a></p>
@@ -526,7 +529,7 @@ QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
 <p><a href="https://example.org/tumblet?a=1&amp;b=2">web link</a></p>
 <p><a href="tumblet-help:open-in-browser">planted open link</a></p>
 <p><a href="second.html">second link</a></p>
-</body></html>)").arg(planted).toUtf8());
+</body></html>)").arg(planted, outside).toUtf8());
     writeFile(folder.filePath("second.html"), "<html><head><title>second</title></head><body><p>the second page</p></body></html>");
     writeFile(folder.filePath("crafted.qhp"), R"(<?xml version="1.0" encoding="UTF-8"?>
 <QtHelpProject version="1.0"><namespace>org.crafted.help</namespace><virtualFolder>doc</virtualFolder>
@@ -650,13 +653,44 @@ void HelpTest::embeddedFilesOutsideTheCollectionAreNotRead()
     };
     for (const auto& [type, url] : embedded) {
         // What the page got when it was laid out, and what asking again gives.
+        // Pictures come as the placeholder, anything else as nothing.
         const QVariant loaded = browser->document()->resource(type, url);
-        QVERIFY2(loaded.toByteArray().isEmpty() && !loaded.canConvert<QImage>(), qPrintable(url.toString()));
-        QVERIFY2(browser->loadResource(type, url).toByteArray().isEmpty(), qPrintable(url.toString()));
+        const QVariant again = browser->loadResource(type, url);
+        if (type == QTextDocument::ImageResource) {
+            QCOMPARE(loaded.value<QImage>(), HelpBrowser::missingPicture());
+            QCOMPARE(again.value<QImage>(), HelpBrowser::missingPicture());
+        } else {
+            QVERIFY2(loaded.toByteArray().isEmpty(), qPrintable(url.toString()));
+            QVERIFY2(again.toByteArray().isEmpty(), qPrintable(url.toString()));
+        }
     }
     // The planted stylesheet did not colour the text.
     QTextCursor text = browser->document()->find("passwd link");
     QVERIFY(text.charFormat().foreground().color() != QColor(255, 0, 0));
+    // Pictures named by a plain path, absolute or relative, are not read from the disk either:
+    // the page shows no red of the planted picture, and each asks for the placeholder.
+    const QImage shown = browser->viewport()->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QVERIFY2(shown.pixelColor(x, y) != QColor(255, 0, 0), "a planted picture was drawn");
+    for (const QString& path : {folder.filePath("outside/planted.png"), QString("outside/planted.png")})
+        QCOMPARE(browser->loadResource(QTextDocument::ImageResource, QUrl(path)).value<QImage>(),
+                 HelpBrowser::missingPicture());
+}
+
+void HelpTest::aMissingPageSaysSo()
+{
+    QTemporaryDir folder;
+    openCraftedCollection(folder);
+    if (QTest::currentTestFailed())
+        return;
+    HelpBrowser* browser = crafted_->browser();
+    const QUrl start = browser->source();
+    clickLink(browser, "missing link");
+    QTRY_VERIFY2(browser->toPlainText().contains("ページが見つかりません"), qPrintable(browser->toPlainText()));
+    QVERIFY(browser->toPlainText().contains("missing.html"));
+    clickLink(browser, "元のページに戻る");
+    QTRY_COMPARE(browser->source(), start);
 }
 
 QTEST_MAIN(HelpTest)
