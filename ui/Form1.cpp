@@ -307,19 +307,19 @@ void Form1::buildMenus()
 {
     Game = menuBar()->addMenu("ゲーム");
     Game->setObjectName("Game");
-    Start = Game->addAction("スタート", this, [this] { game_.deal(); });
-    RePlay = Game->addAction("リプレイ", this, [this] { game_.replay(); });
-    GiveUp = Game->addAction("ギブアップ", this, [this] { game_.giveUp(); });
+    Start = Game->addAction("スタート", this, command([this] { game_.deal(); }));
+    RePlay = Game->addAction("リプレイ", this, command([this] { game_.replay(); }));
+    GiveUp = Game->addAction("ギブアップ", this, command([this] { game_.giveUp(); }));
     Dummy = Game->addSeparator();
-    Fin = Game->addAction("終了", this, [this] { commandExit(); });
-    SetA = menuBar()->addAction("設定", this, [this] { commandSettings(); });
+    Fin = Game->addAction("終了", this, command([this] { commandExit(); }));
+    SetA = menuBar()->addAction("設定", this, command([this] { commandSettings(); }));
     Help = menuBar()->addMenu("ヘルプ");
     Help->setObjectName("Help");
-    Index = Help->addAction("目次", this, [this] { commandHelp(HELP_CONTENTS); });
-    Key_Search = Help->addAction("キーワードで検索", this, [this] { commandHelp(HELP_PARTIALKEY); });
+    Index = Help->addAction("目次", this, command([this] { commandHelp(HELP_CONTENTS); }));
+    Key_Search = Help->addAction("キーワードで検索", this, command([this] { commandHelp(HELP_PARTIALKEY); }));
     Dummy2 = Help->addSeparator();
-    About_Help = Help->addAction("HELPについて", this, [this] { commandHelp(HELP_HELPONHELP); });
-    Info = Help->addAction("バージョン情報", this, [this] { commandAbout(); });
+    About_Help = Help->addAction("HELPについて", this, command([this] { commandHelp(HELP_HELPONHELP); }));
+    Info = Help->addAction("バージョン情報", this, command([this] { commandAbout(); }));
     const std::pair<QAction*, const char*> names[] = {
         {Start, "Start"}, {RePlay, "RePlay"}, {GiveUp, "GiveUp"}, {Dummy, "Dummy"}, {Fin, "Fin"},
         {SetA, "SetA"}, {Index, "Index"}, {Key_Search, "Key_Search"}, {Dummy2, "Dummy2"},
@@ -330,6 +330,16 @@ void Form1::buildMenus()
     Help->menuAction()->setObjectName("HelpMenu");
     RePlay->setEnabled(false);
     GiveUp->setEnabled(false);
+}
+
+std::function<void()> Form1::command(std::function<void()> run)
+{
+    // While a message box or the settings dialog waits for its answer, no other command
+    // starts: a click that got through to a menu then would open a second box over the first.
+    return [this, run = std::move(run)] {
+        if (modalsOpen_ == 0)
+            run();
+    };
 }
 
 void Form1::Init0()
@@ -488,7 +498,10 @@ void Form1::printOnStrip(const std::string& item)
 
 int Form1::messageBox(const std::string& title, const std::string& text, int style)
 {
-    return platform_.messageBox(this, title, text, style);
+    ++modalsOpen_;
+    const int answer = platform_.messageBox(this, title, text, style);
+    --modalsOpen_;
+    return answer;
 }
 
 bool Form1::pumpEvents()
@@ -562,7 +575,9 @@ void Form1::commandSettings()
         // Closing unloads the dialog: this block ends it before the command goes on to lay
         // the window out for what was chosen.
         Form3 dialog(this, [this] { Init(); });
+        ++modalsOpen_;
         dialog.exec();
+        --modalsOpen_;
     }
     if (platform_.programEnded())
         return;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 class Announcer;
 class CaptionFrame;
@@ -107,6 +108,8 @@ private:
     void buildTargetFrame(QWidget* client);
     void buildLegend(QWidget* client);
     void buildMenus();
+    // A menu command that runs only while no box or dialog of this window waits for an answer.
+    std::function<void()> command(std::function<void()> run);
     void buildKeyboardAccess();
     void openMenusByKeyboard();
     // What screen readers see of the window's parts beyond the board and target grids.
@@ -136,4 +139,6 @@ private:
     Announcer* announcer_ = nullptr;
     HintTables* hints_ = nullptr;
     bool hintWaiting_ = false;
+    // Message boxes and dialogs of this window open at the moment.
+    int modalsOpen_ = 0;
 };

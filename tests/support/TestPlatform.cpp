@@ -1,5 +1,6 @@
 #include "TestPlatform.h"
 
+#include "GameDisplay.h"
 #include "GameState.h"
 #include "WinHelp.h"
 
@@ -23,6 +24,18 @@ void TestPlatform::pumpEvents()
         onPump(pumps);
 }
 
+int TestPlatform::messageBox(QWidget* owner, const std::string& title, const std::string& text, int style)
+{
+    if (boxesOpen > 0) {
+        boxesOverABox.push_back(text);
+        return style == GameDisplay::StyleYesNoExclamation ? GameDisplay::AnswerNo : GameDisplay::AnswerCancel;
+    }
+    ++boxesOpen;
+    const int answer = QtPlatform::messageBox(owner, title, text, style);
+    --boxesOpen;
+    return answer;
+}
+
 uint32_t TestPlatform::WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData)
 {
     const std::string keyword =
@@ -42,5 +55,7 @@ void TestPlatform::reset(uint32_t seed)
     onPump = nullptr;
     onEnd = nullptr;
     helpCalls.clear();
+    boxesOverABox.clear();
+    boxesOpen = 0;
     openRealHelp = false;
 }

@@ -19,6 +19,9 @@ public:
     };
 
     RandomSource& random() override { return random_; }
+    // A box asked for while another is open is written down and answered No or Cancel
+    // without showing, so a test sees it instead of waiting under two boxes.
+    int messageBox(QWidget* owner, const std::string& title, const std::string& text, int style) override;
     void pumpEvents() override;
     uint32_t WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData) override;
     void endProgram() override
@@ -43,5 +46,7 @@ public:
     std::function<void(int)> onPump;
     std::function<void()> onEnd;
     std::vector<HelpCall> helpCalls;
+    std::vector<std::string> boxesOverABox;
+    int boxesOpen = 0;
     bool openRealHelp = false;
 };

@@ -81,6 +81,8 @@ private slots:
     void stripToggle();
     void stripIsEmptyAfterOkAndReopening();
     void aboutBoxIsModeless();
+    void noCommandStartsWhileABoxWaits_data();
+    void noCommandStartsWhileABoxWaits();
     void stripKeepsTheNewestNumbersInView();
     void helpItemsCallTheHelpEngine();
     void midDeal_data();
@@ -516,6 +518,39 @@ void CommandsTest::stripKeepsTheNewestNumbersInView()
     };
     // The same numbers in another order: the same width before the common end.
     QCOMPARE(fill({13, 14, 15, 16, 17}), fill({17, 16, 15, 14, 13}));
+}
+
+void CommandsTest::noCommandStartsWhileABoxWaits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("give up") << "GiveUp";
+    QTest::newRow("exit") << "Fin";
+}
+
+void CommandsTest::noCommandStartsWhileABoxWaits()
+{
+    QFETCH(QString, box);
+    Form1& w = *window_;
+    w.Start->trigger();
+    const std::vector<int16_t> dealt(state().Board, state().Board + 9);
+    const int16_t count = state().Count;
+    modals_.onNextModal("the question", [&](QWidget* first) {
+        // Every menu command, as clicks racing the box would reach them.
+        for (QAction* item : {w.Start, w.RePlay, w.GiveUp, w.Fin, w.SetA, w.Info})
+            item->trigger();
+        if (auto* question = qobject_cast<QMessageBox*>(first))
+            question->button(question->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel)->click();
+    });
+    w.findChild<QAction*>(box)->trigger();
+    QStringList overTheBox;
+    for (const std::string& text : platform_.boxesOverABox)
+        overTheBox << QString::fromStdString(text);
+    QVERIFY2(overTheBox.isEmpty(), qPrintable("a box asked over the open one: " + overTheBox.join(", ")));
+    QCOMPARE(state().Count, count);
+    QVERIFY2(!w.aboutBox() || !w.aboutBox()->isVisible(), "the about box opened inside the box");
+    QCOMPARE(std::vector<int16_t>(state().Board, state().Board + 9), dealt);
+    QCOMPARE(state().Mode, ModePlay);
+    QVERIFY(!platform_.ended);
 }
 
 void CommandsTest::aboutBoxIsModeless()
