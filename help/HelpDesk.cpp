@@ -41,6 +41,11 @@ QString HelpDesk::findCollection(const std::string& helpFile) const
     return {};
 }
 
+namespace {
+// The namespace the game's help pages are compiled under (help/text/tumblet.qhp).
+const QString GameNamespace = QStringLiteral("org.tumblet.help");
+} // namespace
+
 HelpWindow* HelpDesk::ensureWindow(QWidget* owner, const std::string& helpFile)
 {
     if (window_ && (windowFile_ != helpFile || window_->parentWidget() != owner))
@@ -48,7 +53,8 @@ HelpWindow* HelpDesk::ensureWindow(QWidget* owner, const std::string& helpFile)
     if (!window_) {
         // Owned by the calling window, so it goes when the program's window goes. Closed, it
         // only hides, and the next request shows it again as it was.
-        window_ = new HelpWindow(findCollection(helpFile), QString::fromLocal8Bit(helpFile.c_str()), owner);
+        window_ = new HelpWindow(findCollection(helpFile), QString::fromLocal8Bit(helpFile.c_str()), owner,
+                                 GameNamespace);
         windowFile_ = helpFile;
     }
     return window_;

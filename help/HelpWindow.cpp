@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "Announcer.h"
+#include "CollectionCheck.h"
 #include "HelpBrowser.h"
 
 #include <QAccessible>
@@ -22,7 +23,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, QWidget* owner)
+HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, QWidget* owner,
+                       const QString& nameSpace)
     : QWidget(owner, Qt::Window), helpName_(helpName)
 {
     setObjectName("HelpWindow");
@@ -32,7 +34,8 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
     // The collection may lie in a folder the player cannot write to.
     engine_ = new QHelpEngine(collectionFile, this);
     engine_->setReadOnly(true);
-    usable_ = !collectionFile.isEmpty() && engine_->setupData() && !engine_->registeredDocumentations().isEmpty()
+    // Looked at first: Qt Help follows and trusts what the collection's files say.
+    usable_ = !collectionFile.isEmpty() && CollectionCheck::isSound(collectionFile, nameSpace) && engine_->setupData() && !engine_->registeredDocumentations().isEmpty()
         && contentsReadable() && pageFor("contents").isValid();
 
     auto* layout = new QVBoxLayout(this);

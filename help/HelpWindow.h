@@ -14,8 +14,10 @@ class QTabWidget;
 // keyword index is the way to search.)
 class HelpWindow : public QWidget {
 public:
-    // An empty collection path means the help file was not found.
-    HelpWindow(const QString& collectionFile, const QString& helpName, QWidget* owner);
+    // An empty collection path means the help file was not found. With a namespace given,
+    // the collection must hold that one and no other.
+    HelpWindow(const QString& collectionFile, const QString& helpName, QWidget* owner,
+               const QString& nameSpace = QString());
     ~HelpWindow() override;
 
     void showContents();

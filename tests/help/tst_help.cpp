@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDataStream>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -19,6 +20,8 @@
 #include <QHelpLink>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -400,7 +403,40 @@ void HelpTest::helpFileNameResolvesOnlyInTheProgramsFolders()
 }
 
 namespace {
-enum class Damage { None, Missing, Garbage, Truncated, RandomBytes, Empty, Folder, Unreadable, NamedPipe };
+enum class Damage {
+    None, Missing, Garbage, Truncated, RandomBytes, Empty, Folder, Unreadable, NamedPipe,
+    // Whole databases that say something they should not:
+    DepthJump, NegativeDepth, // a table of contents going 0, 100, 1 or 0, -1
+    PagesElsewhere, PagesPasswd, // the index naming its pages file in another folder, or /etc/passwd
+    ForeignNamespace // another help's namespace
+};
+
+// Runs a statement on one of the collection's databases, as a crafted file would have it.
+void editDatabase(const QString& path, const QString& statement, const QVariant& value = QVariant())
+{
+    const QString name = "edit-" + path;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.prepare(statement));
+        if (value.isValid())
+            query.addBindValue(value);
+        QVERIFY2(query.exec(), qPrintable(statement));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QByteArray contentsWithDepths(const QList<int>& depths)
+{
+    QByteArray data;
+    QDataStream entries(&data, QIODevice::WriteOnly);
+    for (int depth : depths)
+        entries << depth << QString("index.html") << QString("entry");
+    return data;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -430,6 +466,18 @@ void damage(const QString& path, Damage how)
     case Damage::Folder: QVERIFY(file.remove()); QVERIFY(QDir().mkpath(path)); break;
     case Damage::Unreadable: QVERIFY(file.setPermissions({})); break;
     case Damage::NamedPipe: QVERIFY(file.remove()); QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+    case Damage::DepthJump: editDatabase(path, "UPDATE ContentsTable SET Data = ?", contentsWithDepths({0, 100, 1})); break;
+    case Damage::NegativeDepth: editDatabase(path, "UPDATE ContentsTable SET Data = ?", contentsWithDepths({0, -1})); break;
+    case Damage::PagesElsewhere: {
+        // A sound pages file, in a folder of its own beside the collection's.
+        const QString elsewhere = QFileInfo(path).absolutePath() + "/elsewhere";
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::copy(QFileInfo(path).absolutePath() + "/tumblet.qch", elsewhere + "/tumblet.qch"));
+        editDatabase(path, "UPDATE NamespaceTable SET FilePath = ?", elsewhere + "/tumblet.qch");
+        break;
+    }
+    case Damage::PagesPasswd: editDatabase(path, "UPDATE NamespaceTable SET FilePath = ?", QString("/etc/passwd")); break;
+    case Damage::ForeignNamespace: editDatabase(path, "UPDATE NamespaceTable SET Name = ?", QString("org.other.help")); break;
     }
 }
 
@@ -479,6 +527,13 @@ void HelpTest::missingOrDamagedCollectionSaysSo_data()
     QTest::newRow("pages a folder") << int(Damage::None) << int(Damage::Folder);
     QTest::newRow("pages unreadable") << int(Damage::None) << int(Damage::Unreadable);
     QTest::newRow("pages a named pipe") << int(Damage::None) << int(Damage::NamedPipe);
+    QTest::newRow("index contents jump in depth") << int(Damage::DepthJump) << int(Damage::None);
+    QTest::newRow("pages contents jump in depth") << int(Damage::None) << int(Damage::DepthJump);
+    QTest::newRow("index contents at a negative depth") << int(Damage::NegativeDepth) << int(Damage::None);
+    QTest::newRow("pages contents at a negative depth") << int(Damage::None) << int(Damage::NegativeDepth);
+    QTest::newRow("index names pages in another folder") << int(Damage::PagesElsewhere) << int(Damage::None);
+    QTest::newRow("index names /etc/passwd as pages") << int(Damage::PagesPasswd) << int(Damage::None);
+    QTest::newRow("another help's namespace") << int(Damage::ForeignNamespace) << int(Damage::ForeignNamespace);
 }
 
 void HelpTest::missingOrDamagedCollectionSaysSo()
