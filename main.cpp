@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "ProgramSetup.h"
 #include "QtPlatform.h"
+#include "StartupSettings.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -45,6 +46,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     preferX11WhereAvailable();
+    const char* x11 = std::getenv("DISPLAY");
+    if (!StartupSettings::screenNumberUsable(x11)) {
+        DisplayGuard::reportNoDisplay(argv[0], x11, "no such screen");
+        return 1;
+    }
+    if (!StartupSettings::settleScale(argv[0]))
+        return 1;
     DisplayGuard guard(argv[0], namedDisplay());
     QApplication app(argc, argv);
     guard.release();

@@ -25,5 +25,46 @@ for display in "" ":$free" "garbage!!" "localhost:$free" ":$free.7"; do
     failures=$((failures + 1))
   fi
 done
+
+# Against a live X server: screen numbers Qt's X11 plugin would crash on are refused the same
+# way; a scale that is no number is refused in one line; one outside 1 to 4 is brought within
+# it and the window opens.
+private_x_start 1024x768x24 || exit 1
+trap 'private_x_stop; rm -rf "$work"' EXIT
+live=$DISPLAY
+expect_refusal() { # what, expected words, then the environment for the program
+  local what=$1 words=$2; shift 2
+  env "$@" timeout 8 "$program" >"$work/out" 2>"$work/err"
+  status=$?
+  if [[ $status -ne 1 || $(wc -l <"$work/err") -ne 1 ]] || ! grep -qF "$words" "$work/err"; then
+    echo "display check: $what ended with status $status and said:" >&2
+    sed 's/^/  /' "$work/err" >&2
+    failures=$((failures + 1))
+  fi
+}
+for screen in -1 2147483648 x; do
+  expect_refusal "DISPLAY='$live.$screen'" "display \"$live.$screen\" (no such screen)" DISPLAY="$live.$screen"
+done
+for scale in 0 -1 abc nan 1e999; do
+  expect_refusal "QT_SCALE_FACTOR='$scale'" "tumblet: QT_SCALE_FACTOR=\"$scale\" is not a scale" DISPLAY="$live" QT_SCALE_FACTOR="$scale"
+done
+for scale in 100 1e9 0.5; do
+  DISPLAY=$live QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>"$work/err" &
+  game=$!
+  shown=
+  for _ in $(seq 200); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"Tumblet"'; then shown=yes; break; fi
+    kill -0 $game 2>/dev/null || break
+    sleep 0.05
+  done
+  if [[ -z $shown ]] || ! kill -0 $game 2>/dev/null; then
+    echo "display check: QT_SCALE_FACTOR='$scale' showed no window; it said:" >&2
+    sed 's/^/  /' "$work/err" >&2
+    failures=$((failures + 1))
+  fi
+  kill $game 2>/dev/null
+  wait $game 2>/dev/null
+done
+
 [[ $failures -eq 0 ]] && echo "display check: passed"
 exit $((failures > 0))

@@ -1,0 +1,19 @@
+#pragma once
+
+// What the environment asks of the window system, looked at before Qt is started with it:
+// a DISPLAY whose screen number Qt's X11 plugin would crash on, and a QT_SCALE_FACTOR that
+// is no number, or one at which the windows cannot be drawn.
+class StartupSettings {
+public:
+    // The X11 display's screen number, when it has one, is a small non-negative number.
+    static bool screenNumberUsable(const char* display);
+
+    // A scale that is no positive number is refused with one line and false. A usable one
+    // outside what the windows are drawn for is brought within it: below 1 (Qt 6.4 paints
+    // stacked widgets with gaps at such ratios) to 1, above MaxScale (pictures too large to
+    // hold) to MaxScale.
+    static bool settleScale(const char* program);
+
+    static constexpr double MinScale = 1.0;
+    static constexpr double MaxScale = 4.0;
+};
