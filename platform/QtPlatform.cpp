@@ -3,8 +3,10 @@
 #include "MessageBoxStyle.h"
 #include "WinHelp.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -38,6 +40,10 @@ std::unique_ptr<QMessageBox> QtPlatform::buildMessageBox(QWidget* owner, const s
     box->setObjectName("MessageBox");
     if (row.icon == QMessageBox::NoIcon)
         dropIconIndent(*box);
+    // Some desktops' styles put an icon on each standard button; the boxes show plain words
+    // wherever they open.
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());
     return box;
 }
 

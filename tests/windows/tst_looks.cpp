@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QAbstractButton>
+#include <QProxyStyle>
 #include <QtTest>
 #include <memory>
 
@@ -31,6 +33,7 @@ private slots:
     void optionsSitInsideTheirFramesClearOfTheBorder();
     void headingKeepsItsTextInsideItsBorder();
     void okButtonShowsItsWholeText();
+    void messageBoxButtonsCarryNoIcons();
     void messageBoxTextKeepsEvenMargins_data();
     void messageBoxTextKeepsEvenMargins();
 
@@ -129,6 +132,36 @@ void LooksTest::okButtonShowsItsWholeText()
     const QFontMetrics metrics(ok->font());
     QVERIFY(metrics.horizontalAdvance(ok->text()) < ok->width() - 8);
     QVERIFY(metrics.height() <= ok->height());
+}
+
+namespace {
+// The style of a desktop that puts icons on dialog buttons, as plain X desktops' styles do.
+class IconButtonsStyle : public QProxyStyle {
+public:
+    IconButtonsStyle() : QProxyStyle("Fusion") {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+} // namespace
+
+void LooksTest::messageBoxButtonsCarryNoIcons()
+{
+    QApplication::setStyle(new IconButtonsStyle);
+    QStringList withIcons;
+    for (int style : {GameDisplay::StyleOk, GameDisplay::StyleYesNoExclamation, GameDisplay::StyleOkCancelInformation}) {
+        auto box = QtPlatform::buildMessageBox(window_.get(), "Tumblet", "text", style);
+        box->show();
+        for (QAbstractButton* button : box->buttons())
+            if (!button->icon().isNull())
+                withIcons << button->text();
+    }
+    // Back to the program's own look for the tests after this one.
+    ProgramSetup::apply();
+    QVERIFY2(withIcons.isEmpty(), qPrintable("buttons with icons: " + withIcons.join(", ")));
 }
 
 void LooksTest::messageBoxTextKeepsEvenMargins_data()
