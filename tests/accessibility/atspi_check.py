@@ -37,14 +37,17 @@ def cells(app):
 
 
 desk = pyatspi.Registry.getDesktop(0)
-deadline = time.time() + 20
+# The bus says nothing when an application joins it, so it is looked at until the game is
+# there: at once on an idle machine; the bound is only for a game that never comes.
+deadline = time.time() + 90
 app = None
 while time.time() < deadline and app is None:
     for i in range(desk.childCount):
         candidate = desk.getChildAtIndex(i)
         if candidate is not None and candidate.name == "Tumblet":
             app = candidate
-    time.sleep(0.2)
+    if app is None:
+        time.sleep(0.05)
 if app is None:
     fail("the game never appeared on the accessibility bus")
 
