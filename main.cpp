@@ -56,6 +56,8 @@ int main(int argc, char* argv[])
     DisplayGuard guard(argv[0], namedDisplay());
     QApplication app(argc, argv);
     guard.release();
+    if (!StartupSettings::colourDepthUsable(argv[0]))
+        return 1;
     ProgramSetup::apply();
     QtPlatform platform;
     Form1 window(platform);

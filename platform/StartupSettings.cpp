@@ -1,6 +1,8 @@
 #include "StartupSettings.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,8 @@
 namespace {
 // X11 numbers its screens from 0; no server has more than a few.
 constexpr long MaxScreenNumber = 255;
+// 15- and 16-bit screens show the windows' colours closely enough; 8-bit ones do not.
+constexpr int FewestColourBits = 15;
 } // namespace
 
 bool StartupSettings::screenNumberUsable(const char* display)
@@ -44,4 +48,14 @@ bool StartupSettings::settleScale(const char* program)
     if (settled != scale)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(settled));
     return true;
+}
+
+bool StartupSettings::colourDepthUsable(const char* program)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() >= FewestColourBits)
+        return true;
+    std::fprintf(stderr, "tumblet: the screen shows %d bits a pixel; Tumblet needs at least %d (set the display to "
+                 "thousands of colours or more and run %s again)\n", screen->depth(), FewestColourBits, program);
+    return false;
 }

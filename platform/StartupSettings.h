@@ -14,6 +14,10 @@ public:
     // hold) to MaxScale.
     static bool settleScale(const char* program);
 
+    // The windows' colours need a screen of at least 15 bits a pixel (on 8 bits every window
+    // shows black). Once the display is open; says so in one line and false when it has less.
+    static bool colourDepthUsable(const char* program);
+
     static constexpr double MinScale = 1.0;
     static constexpr double MaxScale = 4.0;
 };

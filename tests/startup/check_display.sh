@@ -66,5 +66,10 @@ for scale in 100 1e9 0.5; do
   wait $game 2>/dev/null
 done
 
+# A screen of 8 bits a pixel cannot show the windows' colours: refused in one line.
+private_x_stop
+private_x_start 1024x768x8 || exit 1
+expect_refusal "an 8-bit screen" "tumblet: the screen shows 8 bits a pixel" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
+
 [[ $failures -eq 0 ]] && echo "display check: passed"
 exit $((failures > 0))
