@@ -180,7 +180,6 @@ void Form1::describeForReaders()
     using Chosen = ChosenChildrenAccessible;
     // Lines and the legend's squares carry nothing a listener needs: they are left out.
     Chosen::attach(client_, QAccessible::Client, {Frame3, Frame2, Frame1, announcer_});
-    Chosen::attach(Frame3, QAccessible::Grouping, {Picture1});
     Chosen::attach(Frame2, QAccessible::Grouping, {Label1[0], Label2, Label1[1], Picture2});
     // The legend as the eye reads it: the two pictures, the first line, then the second line
     // from left to right.
