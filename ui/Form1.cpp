@@ -19,6 +19,7 @@
 #include "Platform.h"
 #include "ShapeControl.h"
 #include "Twips.h"
+#include "WindowLossWatch.h"
 #include "WinHelp.h"
 
 #include <QApplication>
@@ -83,6 +84,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     buildClientArea();
     buildKeyboardAccess();
     Twips::placeWindow(this, 312, 672, 0, 0);
+    lossWatch_ = std::make_unique<WindowLossWatch>(*this, [this] { platform_.endProgram(); });
     // Load
     Init0();
     Init();

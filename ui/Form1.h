@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 
 class Announcer;
 class CaptionFrame;
@@ -22,6 +23,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class ShapeControl;
+class WindowLossWatch;
 
 // The main window: the board, the target picture with the move counter, the flip-point
 // legend and the menus. It carries out the game's display operations.
@@ -141,4 +143,5 @@ private:
     bool hintWaiting_ = false;
     // Message boxes and dialogs of this window open at the moment.
     int modalsOpen_ = 0;
+    std::unique_ptr<WindowLossWatch> lossWatch_;
 };

@@ -66,6 +66,31 @@ for scale in 100 1e9 0.5; do
   wait $game 2>/dev/null
 done
 
+# Another client destroys the game's main window: the game ends, by itself and cleanly.
+DISPLAY=$live QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>"$work/err" &
+game=$!
+window=
+for _ in $(seq 200); do
+  window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
+  [[ -n $window ]] && break
+  sleep 0.05
+done
+if [[ -z $window ]]; then
+  echo "display check: the game showed no window to destroy" >&2
+  failures=$((failures + 1))
+else
+  DISPLAY=$live /usr/bin/python3 -c 'import sys; from Xlib import display
+d = display.Display(); d.create_resource_object("window", int(sys.argv[1], 16)).destroy(); d.sync()' "$window"
+  ended=
+  for _ in $(seq 200); do kill -0 $game 2>/dev/null || { ended=yes; break; }; sleep 0.05; done
+  if [[ -z $ended ]]; then
+    echo "display check: the game ran on after its window was destroyed" >&2
+    failures=$((failures + 1))
+  fi
+fi
+kill $game 2>/dev/null
+wait $game 2>/dev/null
+
 # A screen of 8 bits a pixel cannot show the windows' colours: refused in one line.
 private_x_stop
 private_x_start 1024x768x8 || exit 1
