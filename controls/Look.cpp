@@ -3,6 +3,7 @@
 #include "Fonts.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -13,4 +14,9 @@ void Look::install()
         QApplication::setPalette(fusion->standardPalette());
     }
     Fonts::installApplicationDefault();
+}
+
+void Look::dropCachedDrawing()
+{
+    QPixmapCache::clear();
 }

@@ -7,4 +7,9 @@
 class Look {
 public:
     static void install();
+    // The style keeps what it draws in Qt's picture cache, under keys that hold each window's
+    // own palette, so a window made anew for each opening (the about box, the settings dialog,
+    // a message box) would leave pictures behind that no later window asks for. Called when
+    // such a window goes; the windows that stay draw theirs again on their next paint.
+    static void dropCachedDrawing();
 };

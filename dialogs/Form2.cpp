@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "HistoryStrip.h"
+#include "Look.h"
 #include "PiecePictures.h"
 #include "ShapeControl.h"
 #include "Twips.h"
@@ -107,4 +108,5 @@ void Form2::unload()
     emit unloaded();
     hide();
     deleteLater();
+    Look::dropCachedDrawing();
 }

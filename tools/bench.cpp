@@ -28,10 +28,15 @@
 #include <vector>
 
 namespace {
-// Answers every message box with its default button, so a deal's completion never waits.
+// Answers every message box with its default button, so a deal's completion never waits;
+// with realBoxes, shows the real box for a round to answer.
 class BenchPlatform : public QtPlatform {
 public:
-    int messageBox(QWidget*, const std::string&, const std::string&, int) override { return 1; }
+    int messageBox(QWidget* owner, const std::string& title, const std::string& text, int style) override
+    {
+        return realBoxes ? QtPlatform::messageBox(owner, title, text, style) : 1;
+    }
+    bool realBoxes = false;
 };
 
 long residentKilobytes()
@@ -125,25 +130,44 @@ int benchRounds(Form1& window, BenchPlatform& platform, int count)
 {
     std::printf("at start: resident %.1f MB, heap in use %.1f MB\n", residentKilobytes() / 1024.0,
                 heapInUseKilobytes() / 1024.0);
+    // Each window is shown and painted before it goes: what painting keeps counts too.
     rounds("about box, open and OK", count, [&] {
         window.Info->trigger();
+        QTest::qWaitForWindowExposed(window.aboutBox());
         QApplication::processEvents();
         window.aboutBox()->Command1->click();
     });
     rounds("settings dialog and OK", count, [&] {
         QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<Form3*>(QApplication::activeModalWidget()))
+            if (auto* dialog = qobject_cast<Form3*>(QApplication::activeModalWidget())) {
+                QTest::qWaitForWindowExposed(dialog);
+                QApplication::processEvents();
                 dialog->Command1->click();
+            }
         });
         window.SetA->trigger();
     });
     rounds("help window, open, close", count, [&] {
         window.Index->trigger();
-        QApplication::processEvents();
-        if (HelpWindow* help = platform.helpDesk().window())
+        if (HelpWindow* help = platform.helpDesk().window()) {
+            QTest::qWaitForWindowExposed(help);
+            QApplication::processEvents();
             help->close();
+        }
     });
     rounds("deal", count, [&] { window.Start->trigger(); });
+    platform.realBoxes = true;
+    rounds("give up box, answered", count, [&] {
+        window.Start->trigger();
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QTest::qWaitForWindowExposed(box);
+                QApplication::processEvents();
+                box->done(QMessageBox::No);
+            }
+        });
+        window.GiveUp->trigger();
+    });
     return 0;
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "GameState.h"
 #include "HintTables.h"
 #include "LineControl.h"
+#include "Look.h"
 #include "ListenerMessages.h"
 #include "PictureBox.h"
 #include "PieceImage.h"
@@ -502,6 +503,7 @@ int Form1::messageBox(const std::string& title, const std::string& text, int sty
     ++modalsOpen_;
     const int answer = platform_.messageBox(this, title, text, style);
     --modalsOpen_;
+    Look::dropCachedDrawing();
     return answer;
 }
 
@@ -580,6 +582,7 @@ void Form1::commandSettings()
         dialog.exec();
         --modalsOpen_;
     }
+    Look::dropCachedDrawing();
     if (platform_.programEnded())
         return;
     Init();
