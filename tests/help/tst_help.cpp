@@ -83,6 +83,8 @@ private:
     QString buildCraftedCollection(QTemporaryDir& folder);
     // Builds it in `folder` and opens it in crafted_, at its contents page.
     void openCraftedCollection(QTemporaryDir& folder);
+    // The same, and its page view; nullptr when it could not be opened (the test has failed).
+    HelpBrowser* craftedBrowser(QTemporaryDir& folder);
     std::unique_ptr<HelpWindow> crafted_;
     void clickLink(HelpBrowser* browser, const QString& text);
     QList<QUrl> browserOpened_;
@@ -603,6 +605,12 @@ QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
     return folder.filePath("crafted.qhc");
 }
 
+HelpBrowser* HelpTest::craftedBrowser(QTemporaryDir& folder)
+{
+    openCraftedCollection(folder);
+    return QTest::currentTestFailed() ? nullptr : crafted_->browser();
+}
+
 void HelpTest::openCraftedCollection(QTemporaryDir& folder)
 {
     crafted_.reset();
@@ -639,10 +647,9 @@ void HelpTest::linksOutsideTheCollectionAreRefused()
     QFETCH(QString, link);
     QFETCH(QString, address);
     QTemporaryDir folder;
-    openCraftedCollection(folder);
-    if (QTest::currentTestFailed())
+    HelpBrowser* browser = craftedBrowser(folder);
+    if (!browser)
         return;
-    HelpBrowser* browser = crafted_->browser();
     const QUrl start = browser->source();
     QVERIFY(start.toString().endsWith("/start.html"));
 
@@ -669,10 +676,9 @@ void HelpTest::webLinksOpenOnlyInTheDesktopsBrowser()
     browserOpened_.clear();
     QDesktopServices::setUrlHandler("https", this, "openedInBrowser");
     QDesktopServices::setUrlHandler("tumblet-help", this, "openedInBrowser");
-    openCraftedCollection(folder);
-    if (QTest::currentTestFailed())
+    HelpBrowser* browser = craftedBrowser(folder);
+    if (!browser)
         return;
-    HelpBrowser* browser = crafted_->browser();
 
     // A page's own "open" link does nothing: only the refusal page offers one.
     clickLink(browser, "planted open link");
@@ -693,10 +699,9 @@ void HelpTest::webLinksOpenOnlyInTheDesktopsBrowser()
 void HelpTest::embeddedFilesOutsideTheCollectionAreNotRead()
 {
     QTemporaryDir folder;
-    openCraftedCollection(folder);
-    if (QTest::currentTestFailed())
+    HelpBrowser* browser = craftedBrowser(folder);
+    if (!browser)
         return;
-    HelpBrowser* browser = crafted_->browser();
     QVERIFY(browser->toPlainText().contains("passwd link"));
 
     const QString planted = QUrl::fromLocalFile(folder.filePath("outside")).toString();
@@ -736,10 +741,9 @@ void HelpTest::embeddedFilesOutsideTheCollectionAreNotRead()
 void HelpTest::aMissingPageSaysSo()
 {
     QTemporaryDir folder;
-    openCraftedCollection(folder);
-    if (QTest::currentTestFailed())
+    HelpBrowser* browser = craftedBrowser(folder);
+    if (!browser)
         return;
-    HelpBrowser* browser = crafted_->browser();
     const QUrl start = browser->source();
     clickLink(browser, "missing link");
     QTRY_VERIFY2(browser->toPlainText().contains("ページが見つかりません"), qPrintable(browser->toPlainText()));
