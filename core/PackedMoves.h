@@ -6,6 +6,15 @@
 // piece, clear where it holds the plus piece.
 using PackedBoard = uint32_t;
 
+// The first `cells` cells of a board as the game state holds it (CellDiag is 2).
+inline PackedBoard packBoard(const int16_t* board, int cells)
+{
+    PackedBoard packed = 0;
+    for (int i = 0; i < cells; ++i)
+        packed |= PackedBoard(board[i] == 2) << i;
+    return packed;
+}
+
 // The game's move rule on packed boards. A click on cell k flips, with one exclusive-or, the
 // cells that the piece on k points at: the four orthogonal neighbours for a plus piece, the
 // four diagonal ones for a diagonal piece, only those inside the board. Cell k itself never

@@ -86,7 +86,7 @@ bool CollectionCheck::isSound(const QString& collectionFile, const QString& name
         ++namespaces;
         const QString name = row.value(0).toString();
         const QString file = row.value(1).toString();
-        if ((!nameSpace.isEmpty() && name != nameSpace) || file.isEmpty() || file.contains('/') || file == ".."
+        if ((!nameSpace.isEmpty() && name != nameSpace) || file.isEmpty() || file.contains('/')
             || !isRegularFile(folder.filePath(file)))
             return false;
         const ReadOnlyDatabase pages(folder.filePath(file));

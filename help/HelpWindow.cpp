@@ -148,13 +148,9 @@ void HelpWindow::placeBesideOwner()
 
 bool HelpWindow::contentsReadable() const
 {
-    // The index (.qhc) can be whole while the pages (.qch) are missing or damaged; then every
-    // page would be blank.
+    // The index (.qhc) can be whole while the pages (.qch) are damaged; then every page would
+    // be blank. (That the pages are regular files, CollectionCheck saw before Qt Help opened them.)
     for (const QString& documentation : engine_->registeredDocumentations()) {
-        const QFileInfo file(engine_->documentationFileName(documentation));
-        // Only a regular file is opened: a pipe or a device could block or never end.
-        if (!file.isFile() || !file.isReadable() || file.size() == 0)
-            return false;
         const QList<QUrl> pages = engine_->files(documentation, QString(), "html");
         if (pages.isEmpty())
             return false;

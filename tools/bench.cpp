@@ -55,6 +55,14 @@ long heapInUseKilobytes()
     return long(mallinfo2().uordblks / 1024);
 }
 
+// Waits until the window is on the screen and painted, as a player would see it.
+void waitUntilPainted(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        std::fprintf(stderr, "tumblet-bench: a window never showed\n");
+    QApplication::processEvents();
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -133,15 +141,13 @@ int benchRounds(Form1& window, BenchPlatform& platform, int count)
     // Each window is shown and painted before it goes: what painting keeps counts too.
     rounds("about box, open and OK", count, [&] {
         window.Info->trigger();
-        QTest::qWaitForWindowExposed(window.aboutBox());
-        QApplication::processEvents();
+        waitUntilPainted(window.aboutBox());
         window.aboutBox()->Command1->click();
     });
     rounds("settings dialog and OK", count, [&] {
         QTimer::singleShot(0, [] {
             if (auto* dialog = qobject_cast<Form3*>(QApplication::activeModalWidget())) {
-                QTest::qWaitForWindowExposed(dialog);
-                QApplication::processEvents();
+                waitUntilPainted(dialog);
                 dialog->Command1->click();
             }
         });
@@ -150,8 +156,7 @@ int benchRounds(Form1& window, BenchPlatform& platform, int count)
     rounds("help window, open, close", count, [&] {
         window.Index->trigger();
         if (HelpWindow* help = platform.helpDesk().window()) {
-            QTest::qWaitForWindowExposed(help);
-            QApplication::processEvents();
+            waitUntilPainted(help);
             help->close();
         }
     });
@@ -161,8 +166,7 @@ int benchRounds(Form1& window, BenchPlatform& platform, int count)
         window.Start->trigger();
         QTimer::singleShot(0, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                QTest::qWaitForWindowExposed(box);
-                QApplication::processEvents();
+                waitUntilPainted(box);
                 box->done(QMessageBox::No);
             }
         });

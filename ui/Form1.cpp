@@ -173,8 +173,7 @@ void Form1::returnToBoard()
 {
     if (!isActiveWindow() || QApplication::activePopupWidget() || menuBar()->activeAction())
         return;
-    QWidget* focus = QApplication::focusWidget();
-    if (focus != Picture1)
+    if (!Picture1->hasFocus())
         Picture1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -465,9 +464,14 @@ void Form1::setCounter(const std::string& text)
     Label2->setText(QString::fromStdString(text));
     // A deal's own moves count too; the reader hears the count once play begins.
     if (state().Mode != ModeAuto)
-        Label2->setAccessibleName("回数 " + Label2->text().trimmed());
+        nameCounter();
     const QRect r = Twips::of(Label2);
     Twips::placeSizedToContents(Label2, r.left(), r.top());
+}
+
+void Form1::nameCounter()
+{
+    Label2->setAccessibleName("回数 " + Label2->text().trimmed());
 }
 
 void Form1::enableMenuItem(MenuItem item, bool enabled)
@@ -519,7 +523,7 @@ void Form1::report(Report what, int flipped)
     switch (what) {
     case Report::Dealt:
         board_->dealEnded();
-        Label2->setAccessibleName("回数 " + Label2->text().trimmed());
+        nameCounter();
         announcer_->say(ListenerMessages::dealt(count));
         break;
     case Report::Moved:
@@ -544,9 +548,7 @@ void Form1::giveHint()
     hintWaiting_ = table == nullptr;
     if (!table)
         return;
-    PackedBoard board = 0;
-    for (int i = 0; i < g.SizeX * g.SizeY; ++i)
-        board |= PackedBoard(g.Board[i] == CellDiag) << i;
+    const PackedBoard board = packBoard(g.Board, g.SizeX * g.SizeY);
     const int cell = table->bestMove(board);
     if (cell < 0)
         return;

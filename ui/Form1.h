@@ -124,6 +124,8 @@ private:
     void placeCells(int n);
     void sizeFramesAndWindow(int n);
     Form2* ensureAboutBox();
+    // The counter as a reader hears it: "回数 3".
+    void nameCounter();
     void hintTableReady();
 
     void commandExit();

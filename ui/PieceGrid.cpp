@@ -83,26 +83,21 @@ void PieceGrid::pieceShown(int cell)
     notify(cell, News::Renamed);
 }
 
-void PieceGrid::tellChangedCells()
-{
-    for (int i = 0; i < cellCount(); ++i)
-        pieceShown(i);
-}
-
 void PieceGrid::dealEnded()
 {
-    tellChangedCells();
+    // Each cell whose piece differs from what assistive tools were last told.
+    for (int i = 0; i < cellCount(); ++i)
+        pieceShown(i);
 }
 
 void PieceGrid::relaidOut()
 {
     row_ = qMin(row_, size() - 1);
     column_ = qMin(column_, size() - 1);
-    // A new layout is read afresh: every cell is new to the reader.
-    told_.fill(false);
-    for (int i = 0; i < cellCount(); ++i) {
-        told_[i] = true;
-        toldPlus_[i] = showsPlus(i);
+    // A new layout is read afresh: what each cell shows now is what the reader meets.
+    for (int i = 0; i < MaxCells; ++i) {
+        told_[i] = i < cellCount();
+        toldPlus_[i] = told_[i] && showsPlus(i);
     }
     QAccessibleEvent event(view_.data(), QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&event);

@@ -70,8 +70,6 @@ private:
     void updateCursorFrame();
     PieceImage* frontAt(int cell) const;
     void notify(int cell, News news);
-    // Tells assistive tools of each cell whose piece differs from what they were last told.
-    void tellChangedCells();
 
     QPointer<QWidget> view_;
     Pictures plus_;

@@ -30,10 +30,7 @@ public:
             g.Board[i] = int16_t(CellPlus + ((board >> i) & 1));
         g.Count = 0;
         game_.moveMatchingPiece(cell);
-        PackedBoard result = 0;
-        for (int i = 0; i < cells; ++i)
-            result |= PackedBoard(g.Board[i] == CellDiag) << i;
-        return result;
+        return packBoard(g.Board, cells);
     }
 
 private:

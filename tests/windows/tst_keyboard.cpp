@@ -743,9 +743,7 @@ void KeyboardTest::hintAndSpaceCompleteEveryGameInTheFewestMoves()
     w.Init();
     heardAfter([&] { w.Start->trigger(); });
     QCOMPARE(state().Mode, ModePlay);
-    PackedBoard dealt = 0;
-    for (int i = 0; i < size * size; ++i)
-        dealt |= PackedBoard(state().Board[i] == CellDiag) << i;
+    const PackedBoard dealt = packBoard(state().Board, size * size);
     const int fewest = Solver(size, pattern).distance(dealt);
     QVERIFY(fewest > 0);
 
