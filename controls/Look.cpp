@@ -1,22 +1,23 @@
 #include "Look.h"
 
 #include "Fonts.h"
+#include "SharedPaletteStyle.h"
 
 #include <QApplication>
-#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 
-void Look::install()
+QStyle* Look::newStyle()
 {
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) {
-        QApplication::setStyle(fusion);
-        QApplication::setPalette(fusion->standardPalette());
-    }
-    Fonts::installApplicationDefault();
+    QStyle* fusion = QStyleFactory::create("Fusion");
+    return fusion ? new SharedPaletteStyle(fusion) : nullptr;
 }
 
-void Look::dropCachedDrawing()
+void Look::install()
 {
-    QPixmapCache::clear();
+    if (QStyle* style = newStyle()) {
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
+    }
+    Fonts::installApplicationDefault();
 }

@@ -1,16 +1,18 @@
 #include "OptionButton.h"
 
+#include "Look.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleOption>
 
 namespace {
-// The application's style, with the round indicator no taller than the button (the twips
+// The program's look, with the round indicator no taller than the button (the twips
 // give an option 13 pixels, one fewer than the indicator and its shading need) and the whole
 // button as its click area.
 class FittedIndicatorStyle : public QProxyStyle {
 public:
-    FittedIndicatorStyle() : QProxyStyle(QApplication::style()->name()) { setParent(qApp); }
+    FittedIndicatorStyle() : QProxyStyle(Look::newStyle()) { setParent(qApp); }
 
     // The whole button takes the click, and assistive tools are told so.
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override

@@ -2,7 +2,6 @@
 
 #include "Fonts.h"
 #include "HistoryStrip.h"
-#include "Look.h"
 #include "PiecePictures.h"
 #include "ShapeControl.h"
 #include "Twips.h"
@@ -108,5 +107,4 @@ void Form2::unload()
     emit unloaded();
     hide();
     deleteLater();
-    Look::dropCachedDrawing();
 }

@@ -172,6 +172,15 @@ int benchRounds(Form1& window, BenchPlatform& platform, int count)
         });
         window.GiveUp->trigger();
     });
+    rounds("exit box, cancelled", count, [&] {
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                waitUntilPainted(box);
+                box->done(QMessageBox::Cancel);
+            }
+        });
+        window.Fin->trigger();
+    });
     return 0;
 }
 } // namespace

@@ -11,7 +11,6 @@
 #include "GameState.h"
 #include "HintTables.h"
 #include "LineControl.h"
-#include "Look.h"
 #include "ListenerMessages.h"
 #include "PictureBox.h"
 #include "PieceImage.h"
@@ -507,7 +506,6 @@ int Form1::messageBox(const std::string& title, const std::string& text, int sty
     ++modalsOpen_;
     const int answer = platform_.messageBox(this, title, text, style);
     --modalsOpen_;
-    Look::dropCachedDrawing();
     return answer;
 }
 
@@ -584,7 +582,6 @@ void Form1::commandSettings()
         dialog.exec();
         --modalsOpen_;
     }
-    Look::dropCachedDrawing();
     if (platform_.programEnded())
         return;
     Init();

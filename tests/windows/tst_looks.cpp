@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "ProgramSetup.h"
 #include "Form1.h"
+#include "Form2.h"
 #include "Form3.h"
 #include "ModalDriver.h"
 #include "OptionButton.h"
@@ -13,11 +14,32 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLayout>
+#include <QSet>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QAbstractButton>
 #include <QProxyStyle>
 #include <QtTest>
 #include <memory>
+
+namespace {
+// Stands in for Fusion and writes down the palette identity of every button face drawn.
+class PaletteProbe : public QProxyStyle {
+public:
+    PaletteProbe() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelButtonCommand && option)
+            buttonPalettes.insert(option->palette.cacheKey());
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QSet<qint64> buttonPalettes;
+};
+} // namespace
 
 // What the player sees of the dialogs and message boxes: sizes from the twips, nothing cut
 // or crossed.
@@ -36,8 +58,15 @@ private slots:
     void messageBoxButtonsCarryNoIcons();
     void messageBoxTextKeepsEvenMargins_data();
     void messageBoxTextKeepsEvenMargins();
+    void buttonsLookAsFusionDrawsThem_data();
+    void buttonsLookAsFusionDrawsThem();
+    void windowsMadeAnewLeaveNoPicturesBehind_data();
+    void windowsMadeAnewLeaveNoPicturesBehind();
 
 private:
+    enum MadeAnew { AboutBox, SettingsDialog, GiveUpBox };
+    void openPaintAndClose(int window);
+
     TestPlatform platform_;
     std::unique_ptr<Form1> window_;
     std::unique_ptr<Form3> dialog_;
@@ -196,6 +225,99 @@ void LooksTest::messageBoxTextKeepsEvenMargins()
     }
     QVERIFY2(right >= margin, qPrintable(QString("the text ends %1 px from the right edge").arg(right)));
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text.split("\r\n").first()));
+}
+
+void LooksTest::buttonsLookAsFusionDrawsThem_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("plain") << true << false << false;
+    QTest::newRow("default") << true << true << false;
+    QTest::newRow("disabled") << false << false << false;
+    QTest::newRow("radio") << true << false << true;
+}
+
+void LooksTest::buttonsLookAsFusionDrawsThem()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, isDefault);
+    QFETCH(bool, checkable);
+    // The program's style draws with palettes it keeps; each state must still get its own colours.
+    const std::unique_ptr<QAbstractButton> button = checkable ? std::unique_ptr<QAbstractButton>(new QRadioButton("3 X 3"))
+                                                               : std::unique_ptr<QAbstractButton>(new QPushButton("OK"));
+    button->resize(80, 24);
+    button->setEnabled(enabled);
+    if (auto* push = qobject_cast<QPushButton*>(button.get()))
+        push->setDefault(isDefault);
+    button->setChecked(checkable);
+    const QImage ours = button->grab().toImage();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    button->setStyle(fusion.get());
+    const QImage theirs = button->grab().toImage();
+    button->setStyle(nullptr);
+    QVERIFY2(ours == theirs, "the button is drawn in other colours than Fusion's own");
+}
+
+void LooksTest::windowsMadeAnewLeaveNoPicturesBehind_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("about box") << int(AboutBox);
+    QTest::newRow("settings dialog") << int(SettingsDialog);
+    QTest::newRow("give-up box") << int(GiveUpBox);
+}
+
+void LooksTest::windowsMadeAnewLeaveNoPicturesBehind()
+{
+    QFETCH(int, window);
+    // Fusion keeps each button face it draws under a key holding the palette's identity; the
+    // program's style stands between and hands it one palette for each set of colours. A probe
+    // put in Fusion's place sees which identities reach it.
+    auto* programStyle = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY2(programStyle, "the program's style hands Fusion the widgets' own palettes");
+    auto* probe = new PaletteProbe;
+    programStyle->setBaseStyle(probe);
+    // The first opening draws what every later one can use again.
+    openPaintAndClose(window);
+    const QSet<qint64> first = probe->buttonPalettes;
+    for (int k = 0; k < 5; ++k)
+        openPaintAndClose(window);
+    const QSet<qint64> all = probe->buttonPalettes;
+    programStyle->setBaseStyle(QStyleFactory::create("Fusion"));
+    QVERIFY(!first.isEmpty());
+    QVERIFY2(all == first, qPrintable(QString("buttons were drawn with %1 palette identities over six openings, "
+                                              "%2 in the first; each new one leaves a picture in the cache")
+                                          .arg(all.size()).arg(first.size())));
+}
+
+void LooksTest::openPaintAndClose(int window)
+{
+    switch (window) {
+    case AboutBox: {
+        window_->Info->trigger();
+        QPointer<Form2> about = window_->aboutBox();
+        QVERIFY(about && QTest::qWaitForWindowExposed(about.data()));
+        about->grab();
+        about->Command1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!about);
+        break;
+    }
+    case SettingsDialog: {
+        Form3 dialog(window_.get(), [] {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.grab();
+        break;
+    }
+    case GiveUpBox: {
+        const auto box = QtPlatform::buildMessageBox(window_.get(), "Tumblet", "ギブアップしますか？", 52);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        box->grab();
+        break;
+    }
+    }
 }
 
 QTEST_MAIN(LooksTest)
