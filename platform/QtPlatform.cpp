@@ -5,9 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -29,6 +33,34 @@ void dropIconIndent(QMessageBox& box)
     if (layout)
         layout->invalidate();
 }
+
+// A window manager's title bar gives the title what is left beside a window icon and up to
+// three buttons, each about as wide as the bar is high, with about a button's width of
+// padding; Qt sizes a box for its title plus 50 pixels, which cuts a short title such as
+// "Tumblet" to "T… et" under such a bar. The buttons' row spans the box, so its least width
+// keeps the box wide enough; boxes whose text is wider do not change.
+void leaveRoomForTitle(QMessageBox& box)
+{
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    QLayout* layout = box.layout();
+    if (!buttons || !layout)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int barHeight = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 5 * barHeight;
+    const QMargins margins = layout->contentsMargins();
+    buttons->setMinimumWidth(qMax(buttons->minimumSizeHint().width(), needed - margins.left() - margins.right()));
+    // Any room this adds goes to the right of the text, which stays where it starts.
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    const int index = grid && label ? grid->indexOf(label) : -1;
+    if (index >= 0) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        grid->setColumnStretch(column, 1);
+    }
+}
 } // namespace
 
 std::unique_ptr<QMessageBox> QtPlatform::buildMessageBox(QWidget* owner, const std::string& title,
@@ -40,6 +72,7 @@ std::unique_ptr<QMessageBox> QtPlatform::buildMessageBox(QWidget* owner, const s
     box->setObjectName("MessageBox");
     if (row.icon == QMessageBox::NoIcon)
         dropIconIndent(*box);
+    leaveRoomForTitle(*box);
     // Some desktops' styles put an icon on each standard button; the boxes show plain words
     // wherever they open.
     for (QAbstractButton* button : box->buttons())

@@ -225,6 +225,9 @@ void LooksTest::messageBoxTextKeepsEvenMargins()
     }
     QVERIFY2(right >= margin, qPrintable(QString("the text ends %1 px from the right edge").arg(right)));
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text.split("\r\n").first()));
+    // Openbox's own theme on Debian 12 (a window icon and three buttons beside the title)
+    // shows "Tumblet" whole from a box 163 pixels wide, and cuts it to "T… et" at 144.
+    QVERIFY2(box->width() >= 163, qPrintable(QString("the box is %1 px wide").arg(box->width())));
 }
 
 void LooksTest::buttonsLookAsFusionDrawsThem_data()
