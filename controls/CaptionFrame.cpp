@@ -1,5 +1,7 @@
 #include "CaptionFrame.h"
 
+#include "Zoom.h"
+
 #include <QPainter>
 
 namespace {
@@ -35,7 +37,7 @@ void CaptionFrame::paintEvent(QPaintEvent*)
     if (caption_.isEmpty())
         return;
     const int textWidth = metrics.horizontalAdvance(caption_) + 2 * CaptionPadding;
-    const QRect captionRect(CaptionIndent, 0, textWidth, metrics.height());
+    const QRect captionRect(Zoom::pixels(CaptionIndent), 0, textWidth, metrics.height());
     painter.fillRect(captionRect, background_);
     painter.setPen(captionColour_);
     painter.drawText(captionRect, Qt::AlignCenter, caption_);

@@ -1,12 +1,14 @@
 #include "Fonts.h"
 
+#include "Zoom.h"
+
 #include <QApplication>
 
 namespace {
 QFont make(const QString& family, qreal points, bool bold, bool underline)
 {
     QFont font(family);
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * Zoom::factor());
     font.setBold(bold);
     font.setUnderline(underline);
     return font;

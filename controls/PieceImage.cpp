@@ -1,24 +1,31 @@
 #include "PieceImage.h"
 
 #include "PiecePictures.h"
+#include "Zoom.h"
 
 
 #include <QMouseEvent>
 #include <QPainter>
 
+int PieceImage::side()
+{
+    return Zoom::pixels(Side);
+}
+
 PieceImage::PieceImage(const QPixmap& picture, QWidget* parent)
     : QWidget(parent), picture_(picture)
 {
-    resize(Side, Side);
+    resize(side(), side());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PieceImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(0, 0, Side, Side, Qt::black);
-    painter.drawPixmap(QRect(BorderWidth, BorderWidth, PiecePictures::Size, PiecePictures::Size), picture_);
+    // Pixel for pixel as designed; zoomed out, the picture is shrunk smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, Zoom::factor() < 1);
+    painter.fillRect(rect(), Qt::black);
+    painter.drawPixmap(rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth), picture_);
 }
 
 void PieceImage::mousePressEvent(QMouseEvent* event)

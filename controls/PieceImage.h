@@ -9,8 +9,10 @@ class PieceImage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int BorderWidth = 1;
-    // Picture and border, in pixels.
+    // Picture and border, in pixels, as designed.
     static constexpr int Side = 32 + 2 * BorderWidth;
+    // Picture and border at the program's zoom.
+    static int side();
 
     PieceImage(const QPixmap& picture, QWidget* parent);
     // What a left click on it does, for the keyboard and assistive tools.

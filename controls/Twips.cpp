@@ -1,5 +1,7 @@
 #include "Twips.h"
 
+#include "Zoom.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -11,7 +13,8 @@ const char* const TwipsProperty = "twips";
 
 int perPixel(qreal dotsPerInch)
 {
-    return dotsPerInch > 0 ? qRound(TwipsPerInch / dotsPerInch) : 15;
+    // Zoomed out, a pixel spans more twips.
+    return qRound((dotsPerInch > 0 ? TwipsPerInch / dotsPerInch : 15) / Zoom::factor());
 }
 
 qreal logicalDpi(bool horizontal)

@@ -3,6 +3,7 @@
 #include "Announcer.h"
 #include "CollectionCheck.h"
 #include "HelpBrowser.h"
+#include "Zoom.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -29,7 +30,7 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
 {
     setObjectName("HelpWindow");
     setWindowTitle("Tumblet ヘルプ");
-    resize(760, 520);
+    resize(Zoom::pixels(760), Zoom::pixels(520));
 
     // The collection may lie in a folder the player cannot write to.
     engine_ = new QHelpEngine(collectionFile, this);
@@ -125,7 +126,7 @@ void HelpWindow::placeBesideOwner()
     // Beside the main window on its screen, right of it where there is room, else left of
     // it, else as far right as the board allows, narrowed to fit: never over the board.
     constexpr int Gap = 8;
-    constexpr int NarrowestWidth = 320;
+    const int NarrowestWidth = Zoom::pixels(320);
     const QRect screen = owner->screen()->availableGeometry();
     const QRect main = owner->frameGeometry();
     // This window's frame is not known before it shows; the window manager gives it the

@@ -14,6 +14,8 @@ namespace {
 constexpr long MaxScreenNumber = 255;
 // 15- and 16-bit screens show the windows' colours closely enough; 8-bit ones do not.
 constexpr int FewestColourBits = 15;
+// A scale below 1 taken from Qt, for the program to draw.
+double zoom = 1.0;
 } // namespace
 
 bool StartupSettings::screenNumberUsable(const char* display)
@@ -45,9 +47,18 @@ bool StartupSettings::settleScale(const char* program)
         return false;
     }
     const double settled = scale < MinScale ? MinScale : (scale > MaxScale ? MaxScale : scale);
-    if (settled != scale)
+    if (settled < 1) {
+        zoom = settled;
+        qunsetenv("QT_SCALE_FACTOR");
+    } else if (settled != scale) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(settled));
+    }
     return true;
+}
+
+double StartupSettings::ownZoom()
+{
+    return zoom;
 }
 
 bool StartupSettings::colourDepthUsable(const char* program)

@@ -9,15 +9,18 @@ public:
     static bool screenNumberUsable(const char* display);
 
     // A scale that is no positive number is refused with one line and false. A usable one
-    // outside what the windows are drawn for is brought within it: below 1 (Qt 6.4 paints
-    // stacked widgets with gaps at such ratios) to 1, above MaxScale (pictures too large to
-    // hold) to MaxScale.
+    // outside what the windows are drawn for is brought within it: below MinScale (texts too
+    // small to read) to MinScale, above MaxScale (pictures too large to hold) to MaxScale.
+    // Qt 6.4 cannot paint widgets below 1, so a scale below 1 is taken from Qt, which then
+    // draws at 1, and left to the program to draw (ownZoom()).
     static bool settleScale(const char* program);
+    // What the program itself must draw smaller by: the scale below 1 taken from Qt, else 1.
+    static double ownZoom();
 
     // The windows' colours need a screen of at least 15 bits a pixel (on 8 bits every window
     // shows black). Once the display is open; says so in one line and false when it has less.
     static bool colourDepthUsable(const char* program);
 
-    static constexpr double MinScale = 1.0;
+    static constexpr double MinScale = 0.5;
     static constexpr double MaxScale = 4.0;
 };

@@ -14,6 +14,7 @@
 #include "HelpDesk.h"
 #include "HelpWindow.h"
 #include "QtPlatform.h"
+#include "StartupSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -64,6 +65,8 @@ void layBoard(Form1& window, const QString& diagonalCells)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!StartupSettings::settleScale(argv[0]))
+        return 2;
     QApplication app(argc, argv);
     ProgramSetup::apply();
     SnapshotPlatform snapshotPlatform;

@@ -19,6 +19,7 @@
 #include "Platform.h"
 #include "ShapeControl.h"
 #include "Twips.h"
+#include "Zoom.h"
 #include "WindowLossWatch.h"
 #include "WinHelp.h"
 
@@ -347,8 +348,8 @@ void Form1::Init0()
     GameState& g = state();
     const int tppX = Twips::perPixelX();
     const int tppY = Twips::perPixelY();
-    g.PitchX = static_cast<int16_t>(tppX * CellPitchPixels);
-    g.PitchY = static_cast<int16_t>(tppY * CellPitchPixels);
+    g.PitchX = static_cast<int16_t>(tppX * Zoom::pixels(CellPitchPixels));
+    g.PitchY = static_cast<int16_t>(tppY * Zoom::pixels(CellPitchPixels));
     g.SizeX = 3;
     g.SizeY = 3;
     placeLegend();
@@ -366,7 +367,7 @@ void Form1::placeLegend()
     for (int k = 0; k < 8; ++k)
         Twips::place(Shape1[k], squares[k].x(), squares[k].y(), px + Twips::perPixelX(), py + Twips::perPixelY());
     for (int k = 0; k < 2; ++k) {
-        Twips::place(Image3[k], px, py, PieceImage::Side * Twips::perPixelX(), PieceImage::Side * Twips::perPixelY());
+        Twips::place(Image3[k], px, py, PieceImage::side() * Twips::perPixelX(), PieceImage::side() * Twips::perPixelY());
         Image3[k]->raise();
         const QRect box = Twips::of(Picture3[k]);
         Twips::place(Picture3[k], box.left(), box.top(), 3 * px + Twips::perPixelX(), 3 * py + Twips::perPixelY());
@@ -402,7 +403,7 @@ void Form1::Init()
 void Form1::placeCells(int n)
 {
     const GameState& g = state();
-    const int side = PieceImage::Side * Twips::perPixelX();
+    const int side = PieceImage::side() * Twips::perPixelX();
     for (int i = 0; i < MaxCells; ++i) {
         const bool onBoard = i < n * n;
         for (PieceImage* image : {Image1[i], Image2[i], Image4[i], Image5[i]}) {

@@ -66,6 +66,41 @@ for scale in 100 1e9 0.5; do
   wait $game 2>/dev/null
 done
 
+# A scale below 1 is drawn by the program with Qt at 1: the window is three quarters of its
+# full size and, like it, mostly not black (Qt 6.4 at 0.75 leaves the board, target and legend
+# black). The share of black pixels is read from the X server.
+black_share() { # window id; prints the share of black pixels in it
+  DISPLAY=$live /usr/bin/python3 -c 'import sys; from Xlib import display, X
+d = display.Display(); w = d.create_resource_object("window", int(sys.argv[1], 16)); g = w.get_geometry()
+data = w.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xffffffff).data
+px = [data[i:i + 3] for i in range(0, len(data), 4)]
+print(g.width, "%.3f" % (sum(1 for p in px if p == b"\0\0\0") / len(px)))' "$1"
+}
+declare -A drawn
+for scale in 1 0.75; do
+  DISPLAY=$live QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>"$work/err" &
+  game=$!
+  window=
+  for _ in $(seq 200); do
+    window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
+    [[ -n $window ]] && break
+    sleep 0.05
+  done
+  # The first paint follows the map; a second is plenty.
+  sleep 1
+  drawn[$scale]=$([[ -n $window ]] && black_share "$window")
+  kill $game 2>/dev/null
+  wait $game 2>/dev/null
+done
+read -r full_width full_black <<<"${drawn[1]}"
+read -r zoomed_width zoomed_black <<<"${drawn[0.75]}"
+if [[ -z $full_width || -z $zoomed_width ]] || (( zoomed_width * 4 < full_width * 3 - 8 || zoomed_width * 4 > full_width * 3 + 8 )) \
+   || ! /usr/bin/python3 -c 'import sys; sys.exit(abs(float(sys.argv[1]) - float(sys.argv[2])) > 0.05)' "$zoomed_black" "$full_black"; then
+  echo "display check: at QT_SCALE_FACTOR=0.75 the window is ${zoomed_width:-?} px wide and ${zoomed_black:-?} black;" \
+       "at 1, ${full_width:-?} px and ${full_black:-?} black" >&2
+  failures=$((failures + 1))
+fi
+
 # Another client destroys the game's main window: the game ends, by itself and cleanly.
 DISPLAY=$live QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>"$work/err" &
 game=$!

@@ -10,10 +10,16 @@
 #include "QtPlatform.h"
 #include "TestPlatform.h"
 #include "Twips.h"
+#include "Zoom.h"
+#include "PictureBox.h"
+#include "PieceImage.h"
+#include "GameState.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLayout>
+#include <QMap>
+#include <QVector3D>
 #include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -60,6 +66,8 @@ private slots:
     void messageBoxTextKeepsEvenMargins();
     void buttonsLookAsFusionDrawsThem_data();
     void buttonsLookAsFusionDrawsThem();
+    void zoomedOutWindowIsTheDesignShrunk_data();
+    void zoomedOutWindowIsTheDesignShrunk();
     void windowsMadeAnewLeaveNoPicturesBehind_data();
     void windowsMadeAnewLeaveNoPicturesBehind();
 
@@ -260,6 +268,105 @@ void LooksTest::buttonsLookAsFusionDrawsThem()
     const QImage theirs = button->grab().toImage();
     button->setStyle(nullptr);
     QVERIFY2(ours == theirs, "the button is drawn in other colours than Fusion's own");
+}
+
+namespace {
+struct Drawn {
+    QMap<QString, QRect> places; // every named widget of the frames, from the board frame's corner
+    QImage board;
+    QList<QRect> cells; // the pictures inside the cells' borders, on the board's picture
+};
+
+// Lays out and draws a main window with a 4x4 board at the given zoom.
+Drawn drawMainWindow(TestPlatform& platform, double zoom)
+{
+    ProgramSetup::apply(zoom);
+    resetState();
+    platform.reset(3);
+    Form1 window(platform);
+    state().SizeX = state().SizeY = 4;
+    window.Init();
+    // The same board at every zoom, pieces of both kinds.
+    for (int i = 0; i < 16; ++i) {
+        state().Board[i] = i % 3 == 0 ? CellDiag : CellPlus;
+        window.showBoardPiece(i, state().Board[i]);
+    }
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    Drawn drawn;
+    const QPoint origin = window.Frame3->mapTo(&window, QPoint(0, 0));
+    // The frames and what they hold; the client area and the line across it follow the window,
+    // which is never narrower than its menu bar.
+    const auto inFrames = [&window](const QWidget* widget) {
+        for (const CaptionFrame* frame : {window.Frame1, window.Frame2, window.Frame3})
+            if (widget == frame || frame->isAncestorOf(widget))
+                return true;
+        return false;
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || !widget->isVisibleTo(&window) || !inFrames(widget))
+            continue;
+        const QString key = widget->objectName() + "/" + widget->property("index").toString() + "@"
+                            + widget->parentWidget()->objectName() + "/" + widget->parentWidget()->property("index").toString();
+        drawn.places[key] = QRect(widget->mapTo(&window, QPoint(0, 0)) - origin, widget->size());
+    }
+    drawn.board = window.Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < 16; ++i)
+        drawn.cells << QRect(window.Image1[i]->mapTo(window.Picture1, QPoint(0, 0)), window.Image1[i]->size())
+                           .adjusted(PieceImage::BorderWidth, PieceImage::BorderWidth, -PieceImage::BorderWidth,
+                                     -PieceImage::BorderWidth);    return drawn;
+}
+
+// The mean colour of a part of a picture, red, green and blue from 0 to 255.
+QVector3D meanColour(const QImage& image, const QRect& part)
+{
+    QVector3D sum;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            sum += QVector3D(qRed(p), qGreen(p), qBlue(p));
+        }
+    return sum / float(part.width() * part.height());
+}
+} // namespace
+
+void LooksTest::zoomedOutWindowIsTheDesignShrunk_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("0.75") << 0.75;
+    QTest::newRow("0.5") << 0.5;
+}
+
+void LooksTest::zoomedOutWindowIsTheDesignShrunk()
+{
+    QFETCH(double, zoom);
+    cleanup();
+    const Drawn design = drawMainWindow(platform_, 1);
+    const Drawn zoomed = drawMainWindow(platform_, zoom);
+    ProgramSetup::apply();
+    QCOMPARE(zoomed.places.keys(), design.places.keys());
+    // Twips and pieces shrink alike; a few pixels of rounding, and texts' own widths, aside.
+    const int slack = 3;
+    QStringList off;
+    for (auto it = design.places.cbegin(); it != design.places.cend(); ++it) {
+        const QRect want(qRound(it->x() * zoom), qRound(it->y() * zoom), qRound(it->width() * zoom), qRound(it->height() * zoom));
+        const QRect got = zoomed.places.value(it.key());
+        if (qAbs(got.x() - want.x()) > slack || qAbs(got.y() - want.y()) > slack || qAbs(got.width() - want.width()) > slack
+            || qAbs(got.height() - want.height()) > slack)
+            off << QString("%1 at %2,%3 %4x%5, not about %6,%7 %8x%9").arg(it.key()).arg(got.x()).arg(got.y()).arg(got.width())
+                       .arg(got.height()).arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height());
+    }
+    QVERIFY2(off.isEmpty(), qPrintable(off.join("; ")));
+    // Drawn whole: each cell shows the colours it shows at full size (a cell left black, cut or
+    // showing the other piece is far off).
+    for (int i = 0; i < 16; ++i) {
+        const QVector3D want = meanColour(design.board, design.cells[i]);
+        const QVector3D got = meanColour(zoomed.board, zoomed.cells[i]);
+        const float off = qMax(qMax(qAbs(got.x() - want.x()), qAbs(got.y() - want.y())), qAbs(got.z() - want.z()));
+        QVERIFY2(off < 20, qPrintable(QString("cell %1 is (%2, %3, %4) on average, at full size (%5, %6, %7)").arg(i)
+                                          .arg(got.x(), 0, 'f', 0).arg(got.y(), 0, 'f', 0).arg(got.z(), 0, 'f', 0)
+                                          .arg(want.x(), 0, 'f', 0).arg(want.y(), 0, 'f', 0).arg(want.z(), 0, 'f', 0)));
+    }
 }
 
 void LooksTest::windowsMadeAnewLeaveNoPicturesBehind_data()
