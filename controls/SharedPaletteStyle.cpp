@@ -75,38 +75,34 @@ QPalette SharedPaletteStyle::sharedFor(const QPalette& palette) const
     return palette;
 }
 
-qsizetype SharedPaletteStyle::paletteCount() const
+template <typename Draw>
+void SharedPaletteStyle::drawShared(const QStyleOption* option, const Draw& draw) const
 {
-    return palettes_.size();
+    if (!option || !drawWithPalette(option, sharedFor(option->palette), draw))
+        draw(option);
 }
 
 void SharedPaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                        const QWidget* widget) const
 {
-    const auto draw = [&](const QStyleOption* shared) {
+    drawShared(option, [&](const QStyleOption* shared) {
         QProxyStyle::drawPrimitive(element, shared, painter, widget);
-    };
-    if (!option || !drawWithPalette(option, sharedFor(option->palette), draw))
-        draw(option);
+    });
 }
 
 void SharedPaletteStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const
 {
-    const auto draw = [&](const QStyleOption* shared) {
+    drawShared(option, [&](const QStyleOption* shared) {
         QProxyStyle::drawControl(element, shared, painter, widget);
-    };
-    if (!option || !drawWithPalette(option, sharedFor(option->palette), draw))
-        draw(option);
+    });
 }
 
 void SharedPaletteStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                             QPainter* painter, const QWidget* widget) const
 {
     // Every kind from SO_Complex on is a complex option, so the copy is one too.
-    const auto draw = [&](const QStyleOption* shared) {
+    drawShared(option, [&](const QStyleOption* shared) {
         QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(shared), painter, widget);
-    };
-    if (!option || !drawWithPalette(option, sharedFor(option->palette), draw))
-        draw(option);
+    });
 }

@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 
-// Fusion keeps what it draws (a button's face, a radio button's ring) in Qt's picture cache
+// Fusion keeps what it draws (a button's face, among others) in Qt's picture cache
 // under a key that holds the palette's identity, and every widget made anew gets a palette of
 // its own identity even when its colours are the same. A window made for each opening would
 // so leave one picture, and one key that Qt never frees, behind each time. This style hands
@@ -20,12 +20,12 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
 
-    // How many sets of colours have been drawn with (for the tests).
-    qsizetype paletteCount() const;
-
 private:
     // The palette kept for these colours (the first one seen is kept), in the caller's group.
     QPalette sharedFor(const QPalette& palette) const;
+    // Draws with a copy of the option holding the kept palette, or with the option itself.
+    template <typename Draw>
+    void drawShared(const QStyleOption* option, const Draw& draw) const;
 
     mutable QList<QPalette> palettes_;
 };

@@ -76,9 +76,10 @@ data = w.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xffffffff).data
 px = [data[i:i + 3] for i in range(0, len(data), 4)]
 print(g.width, "%.3f" % (sum(1 for p in px if p == b"\0\0\0") / len(px)))' "$1"
 }
-declare -A drawn
-for scale in 1 0.75; do
-  DISPLAY=$live QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>"$work/err" &
+# Starts the game on the live server with the given environment: game (its process) and
+# window (its main window's id, empty when none showed within ten seconds).
+start_game() {
+  env DISPLAY="$live" QT_QPA_PLATFORM=xcb "$@" "$program" >"$work/out" 2>"$work/err" &
   game=$!
   window=
   for _ in $(seq 200); do
@@ -86,6 +87,10 @@ for scale in 1 0.75; do
     [[ -n $window ]] && break
     sleep 0.05
   done
+}
+declare -A drawn
+for scale in 1 0.75; do
+  start_game QT_SCALE_FACTOR="$scale"
   # The first paint follows the map; a second is plenty.
   sleep 1
   drawn[$scale]=$([[ -n $window ]] && black_share "$window")
@@ -102,14 +107,7 @@ if [[ -z $full_width || -z $zoomed_width ]] || (( zoomed_width * 4 < full_width 
 fi
 
 # Another client destroys the game's main window: the game ends, by itself and cleanly.
-DISPLAY=$live QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>"$work/err" &
-game=$!
-window=
-for _ in $(seq 200); do
-  window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
-  [[ -n $window ]] && break
-  sleep 0.05
-done
+start_game
 if [[ -z $window ]]; then
   echo "display check: the game showed no window to destroy" >&2
   failures=$((failures + 1))
