@@ -2,9 +2,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A piece picture in a cell: 32x32 pixels inside a one-pixel fixed border, never stretched,
-// drawn pixel for pixel (and by whole pixels on a scaled screen). Emits clicked() for a left
-// click that starts and ends on it.
+// A piece picture in a cell: 32x32 pixels inside a one-pixel fixed border, drawn pixel for
+// pixel (by whole pixels on a scaled screen; shrunk smoothly when the program is zoomed out).
+// Emits clicked() for a left click that starts and ends on it.
 class PieceImage : public QWidget {
     Q_OBJECT
 public:
