@@ -65,10 +65,11 @@ QPalette SharedPaletteStyle::sharedFor(const QPalette& palette) const
 {
     // Equal palettes hold the same colours in every group; which group is drawn with is the
     // caller's own.
-    for (QPalette kept : palettes_)
+    for (const QPalette& kept : palettes_)
         if (kept == palette) {
-            kept.setCurrentColorGroup(palette.currentColorGroup());
-            return kept;
+            QPalette shared = kept;
+            shared.setCurrentColorGroup(palette.currentColorGroup());
+            return shared;
         }
     if (palettes_.size() < MostPalettesKept)
         palettes_.append(palette);

@@ -8,7 +8,7 @@
 class Zoom {
 public:
     static double factor();
-    // Set before the first window is made and the look installed; 0 < factor <= 1.
+    // Set before the look is installed and the first window made; 0 < factor <= 1.
     static void set(double factor);
     // A length the design gives in pixels, at this zoom.
     static int pixels(int designPixels);

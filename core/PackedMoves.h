@@ -1,4 +1,6 @@
 #pragma once
+#include "GameState.h"
+
 #include <array>
 #include <cstdint>
 
@@ -6,12 +8,12 @@
 // piece, clear where it holds the plus piece.
 using PackedBoard = uint32_t;
 
-// The first `cells` cells of a board as the game state holds it (CellDiag is 2).
+// The first `cells` cells of a board as the game state holds it.
 inline PackedBoard packBoard(const int16_t* board, int cells)
 {
     PackedBoard packed = 0;
     for (int i = 0; i < cells; ++i)
-        packed |= PackedBoard(board[i] == 2) << i;
+        packed |= PackedBoard(board[i] == CellDiag) << i;
     return packed;
 }
 

@@ -36,7 +36,8 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
     engine_ = new QHelpEngine(collectionFile, this);
     engine_->setReadOnly(true);
     // Looked at first: Qt Help follows and trusts what the collection's files say.
-    usable_ = !collectionFile.isEmpty() && CollectionCheck::isSound(collectionFile, nameSpace) && engine_->setupData() && !engine_->registeredDocumentations().isEmpty()
+    usable_ = !collectionFile.isEmpty() && CollectionCheck::isSound(collectionFile, nameSpace) && engine_->setupData()
+        && !engine_->registeredDocumentations().isEmpty()
         && contentsReadable() && pageFor("contents").isValid();
 
     auto* layout = new QVBoxLayout(this);

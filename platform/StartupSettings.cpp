@@ -1,5 +1,7 @@
 #include "StartupSettings.h"
 
+#include "Zoom.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,8 +16,6 @@ namespace {
 constexpr long MaxScreenNumber = 255;
 // 15- and 16-bit screens show the windows' colours closely enough; 8-bit ones do not.
 constexpr int FewestColourBits = 15;
-// A scale below 1 taken from Qt, for the program to draw.
-double zoom = 1.0;
 } // namespace
 
 bool StartupSettings::screenNumberUsable(const char* display)
@@ -48,17 +48,12 @@ bool StartupSettings::settleScale(const char* program)
     }
     const double settled = scale < MinScale ? MinScale : (scale > MaxScale ? MaxScale : scale);
     if (settled < 1) {
-        zoom = settled;
+        Zoom::set(settled);
         qunsetenv("QT_SCALE_FACTOR");
     } else if (settled != scale) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(settled));
     }
     return true;
-}
-
-double StartupSettings::ownZoom()
-{
-    return zoom;
 }
 
 bool StartupSettings::colourDepthUsable(const char* program)

@@ -12,10 +12,8 @@ public:
     // outside what the windows are drawn for is brought within it: below MinScale (texts too
     // small to read) to MinScale, above MaxScale (pictures too large to hold) to MaxScale.
     // Qt 6.4 cannot paint widgets below 1, so a scale below 1 is taken from Qt, which then
-    // draws at 1, and left to the program to draw (ownZoom()).
+    // draws at 1, and handed to the program to draw (Zoom).
     static bool settleScale(const char* program);
-    // What the program itself must draw smaller by: the scale below 1 taken from Qt, else 1.
-    static double ownZoom();
 
     // The windows' colours need a screen of at least 15 bits a pixel (on 8 bits every window
     // shows black). Once the display is open; says so in one line and false when it has less.

@@ -273,6 +273,7 @@ void LooksTest::buttonsLookAsFusionDrawsThem()
 namespace {
 struct Drawn {
     QMap<QString, QRect> places; // every named widget of the frames, from the board frame's corner
+    bool shown = false;
     QImage board;
     QList<QRect> cells; // the pictures inside the cells' borders, on the board's picture
 };
@@ -280,7 +281,8 @@ struct Drawn {
 // Lays out and draws a main window with a 4x4 board at the given zoom.
 Drawn drawMainWindow(TestPlatform& platform, double zoom)
 {
-    ProgramSetup::apply(zoom);
+    Zoom::set(zoom);
+    ProgramSetup::apply();
     resetState();
     platform.reset(3);
     Form1 window(platform);
@@ -292,8 +294,8 @@ Drawn drawMainWindow(TestPlatform& platform, double zoom)
         window.showBoardPiece(i, state().Board[i]);
     }
     window.show();
-    QTest::qWaitForWindowExposed(&window);
     Drawn drawn;
+    drawn.shown = QTest::qWaitForWindowExposed(&window);
     const QPoint origin = window.Frame3->mapTo(&window, QPoint(0, 0));
     // The frames and what they hold; the client area and the line across it follow the window,
     // which is never narrower than its menu bar.
@@ -343,7 +345,9 @@ void LooksTest::zoomedOutWindowIsTheDesignShrunk()
     cleanup();
     const Drawn design = drawMainWindow(platform_, 1);
     const Drawn zoomed = drawMainWindow(platform_, zoom);
+    Zoom::set(1);
     ProgramSetup::apply();
+    QVERIFY2(design.shown && zoomed.shown, "a main window never showed");
     QCOMPARE(zoomed.places.keys(), design.places.keys());
     // Twips and pieces shrink alike; a few pixels of rounding, and texts' own widths, aside.
     const int slack = 3;
