@@ -1,5 +1,6 @@
 #pragma once
 #include "PackedMoves.h"
+#include "WordArray.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,8 @@
 class BoardSet {
 public:
     explicit BoardSet(int cells);
+    // Words a set over all boards of `cells` cells takes.
+    static size_t wordsFor(int cells);
 
     int cells() const { return cells_; }
     size_t words() const { return words_.size(); }
@@ -21,9 +24,16 @@ public:
     bool empty() const;
     int64_t count() const;
     size_t bytes() const { return words_.size() * sizeof(uint64_t); }
+    bool intersects(const BoardSet& other) const;
 
-    // Adds every board that a click on `cell` makes of a board in `from`.
+    // Adds every board that a click on `cell` makes of a board in `from`. Only the words
+    // [first, last) of this set are written, so threads that own separate ranges may fill one
+    // set at once.
     void addMovedBy(const BoardSet& from, const PackedMoves& moves, int cell);
+    void addMovedBy(const BoardSet& from, const PackedMoves& moves, int cell, size_t first, size_t last);
+    // Adds every board one click on any cell makes of the boards in the listed words of
+    // `from`: the cheaper road while only a few words hold boards.
+    void addEveryMoveOf(const BoardSet& from, const PackedMoves& moves, const std::vector<uint32_t>& fromWords);
     // this = this & ~other; this = this | other.
     void remove(const BoardSet& other);
     void add(const BoardSet& other);
@@ -31,7 +41,10 @@ public:
     uint64_t* data() { return words_.data(); }
     const uint64_t* data() const { return words_.data(); }
 
+    // Boards in `count` words, with the processor's population count where it has one.
+    static int64_t countBits(const uint64_t* words, size_t count);
+
 private:
     int cells_;
-    std::vector<uint64_t> words_;
+    WordArray words_;
 };

@@ -3,10 +3,48 @@
 #include "GameState.h"
 #include "TargetPatterns.h"
 
-Solver::Solver(int size, int pattern)
-    : moves_(size), pattern_(pattern), target_(targetOf(size, pattern)), reached_(size * size)
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+// A layer whose boards lie in fewer words than this share of the whole is moved word by word
+// from the words that hold it; a larger one is gathered across the whole set.
+constexpr size_t SparseShare = 32;
+// Words of the next layer gathered together: 32 KB, within the processor's own caches.
+constexpr size_t ChunkWords = 4096;
+// Layers over fewer words than this are not worth a second thread.
+constexpr size_t WordsPerThread = size_t(1) << 14;
+
+unsigned codeFor(int distance)
 {
-    search();
+    return unsigned(distance % 3) + 1;
+}
+
+unsigned nearerCode(unsigned code)
+{
+    return code == 1 ? 3 : code - 1;
+}
+
+std::vector<uint32_t> wordsHoldingBoards(const BoardSet& set)
+{
+    std::vector<uint32_t> words;
+    for (size_t w = 0; w < set.words(); ++w)
+        if (set.word(w))
+            words.push_back(uint32_t(w));
+    return words;
+}
+} // namespace
+
+Solver::Solver(int size, int pattern) : Solver(size, pattern, Options{})
+{
+}
+
+Solver::Solver(int size, int pattern, const Options& options)
+    : moves_(size), pattern_(pattern), target_(targetOf(size, pattern)),
+      codes_(2 * BoardSet::wordsFor(size * size))
+{
+    search(options);
 }
 
 PackedBoard Solver::targetOf(int size, int pattern)
@@ -18,66 +56,129 @@ PackedBoard Solver::targetOf(int size, int pattern)
     return board;
 }
 
-void Solver::search()
+int Solver::freeCores()
+{
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    double load = 0;
+    if (getloadavg(&load, 1) != 1)
+        load = 0;
+    return std::clamp(cores - int(load + 0.5), 1, cores);
+}
+
+bool Solver::stopped(const Options& options) const
+{
+    return options.stop && options.stop->load(std::memory_order_relaxed);
+}
+
+unsigned Solver::code(PackedBoard board) const
+{
+    const size_t w = board >> 6;
+    const unsigned bit = board & 63;
+    return unsigned((codes_[2 * w] >> bit) & 1) | unsigned(((codes_[2 * w + 1] >> bit) & 1) << 1);
+}
+
+int64_t Solver::settle(BoardSet& next, int distance, size_t first, size_t last)
+{
+    const unsigned c = codeFor(distance);
+    const uint64_t lowPlane = (c & 1) ? ~uint64_t(0) : 0, highPlane = (c & 2) ? ~uint64_t(0) : 0;
+    uint64_t* found = next.data();
+    uint64_t* codes = codes_.data();
+    for (size_t w = first; w < last; ++w) {
+        const uint64_t fresh = found[w] & ~(codes[2 * w] | codes[2 * w + 1]);
+        found[w] = fresh;
+        codes[2 * w] |= fresh & lowPlane;
+        codes[2 * w + 1] |= fresh & highPlane;
+    }
+    return BoardSet::countBits(found + first, last - first);
+}
+
+void Solver::search(const Options& options)
 {
     const int cells = moves_.cells();
     BoardSet layer(cells), next(cells);
     layer.insert(target_);
-    reached_.insert(target_);
-    for (int d = 0; !layer.empty(); ++d) {
-        record(layer, d);
+    codes_[2 * (target_ >> 6)] |= uint64_t(1) << (target_ & 63);
+    layers_.push_back(1);
+    if (options.layerSeen)
+        options.layerSeen(0, layer);
+    const size_t words = layer.words();
+    const int threads = std::clamp(options.threads > 0 ? options.threads : freeCores(), 1,
+                                   int(std::max<size_t>(1, words / WordsPerThread)));
+    // The words the layer's boards lie in, while they are few.
+    std::vector<uint32_t> holding = {uint32_t(target_ >> 6)};
+    bool sparse = true;
+    for (int d = 1;; ++d) {
+        if (stopped(options))
+            return;
         next.clear();
-        for (int cell = 0; cell < cells; ++cell)
-            next.addMovedBy(layer, moves_, cell);
-        next.remove(reached_);
-        reached_.add(next);
+        int64_t found = 0;
+        if (sparse) {
+            next.addEveryMoveOf(layer, moves_, holding);
+            found = settle(next, d, 0, words);
+        } else {
+            // Each thread owns a range of the next layer's words and gathers into it alone.
+            std::vector<int64_t> foundBy(size_t(threads), 0);
+            // A chunk of the next layer small enough to stay in the processor's nearest cache
+            // gathers from every cell's move before the next chunk begins.
+            auto fill = [&](int t) {
+                const size_t first = words * size_t(t) / size_t(threads);
+                const size_t last = words * size_t(t + 1) / size_t(threads);
+                for (size_t chunk = first; chunk < last && !stopped(options); chunk += ChunkWords) {
+                    const size_t end = std::min(last, chunk + ChunkWords);
+                    for (int cell = 0; cell < cells; ++cell)
+                        next.addMovedBy(layer, moves_, cell, chunk, end);
+                    foundBy[size_t(t)] += settle(next, d, chunk, end);
+                }
+            };
+            std::vector<std::thread> helpers;
+            for (int t = 1; t < threads; ++t)
+                helpers.emplace_back(fill, t);
+            fill(0);
+            for (std::thread& helper : helpers)
+                helper.join();
+            if (stopped(options))
+                return;
+            for (int64_t n : foundBy)
+                found += n;
+        }
+        if (found == 0)
+            break;
+        layers_.push_back(found);
+        if (options.layerSeen)
+            options.layerSeen(d, next);
         std::swap(layer, next);
+        sparse = size_t(found) * SparseShare < words;
+        holding = sparse ? wordsHoldingBoards(layer) : std::vector<uint32_t>();
     }
-}
-
-void Solver::record(const BoardSet& layer, int distance)
-{
-    layers_.push_back(layer.count());
-    farthest_ = distance;
-    while ((distance >> planes_.size()) != 0)
-        planes_.emplace_back(moves_.cells());
-    for (size_t p = 0; p < planes_.size(); ++p)
-        if ((distance >> p) & 1)
-            planes_[p].add(layer);
+    complete_ = true;
 }
 
 int Solver::distance(PackedBoard board) const
 {
-    if (board >> moves_.cells() || !reached_.contains(board))
+    if (!complete_ || board >> moves_.cells() || code(board) == 0)
         return Unreachable;
-    int d = 0;
-    for (size_t p = 0; p < planes_.size(); ++p)
-        d |= int(planes_[p].contains(board)) << p;
-    return d;
+    int steps = 0;
+    for (PackedBoard b = board; b != target_; ++steps) {
+        const int cell = bestMove(b);
+        if (cell < 0)
+            return Unreachable;
+        b = moves_.after(b, cell);
+    }
+    return steps;
 }
 
 int Solver::bestMove(PackedBoard board) const
 {
-    const int d = distance(board);
-    if (d <= 0)
+    if (!complete_ || board >> moves_.cells() || board == target_)
         return -1;
+    const unsigned here = code(board);
+    if (here == 0)
+        return -1;
+    const unsigned nearer = nearerCode(here);
     for (int cell = 0; cell < moves_.cells(); ++cell)
-        if (distance(moves_.after(board, cell)) == d - 1)
+        if (code(moves_.after(board, cell)) == nearer)
             return cell;
     return -1;
-}
-
-int Solver::farthestOf(const BoardSet& boards) const
-{
-    for (int d = farthest_; d >= 0; --d)
-        for (size_t w = 0; w < boards.words(); ++w) {
-            uint64_t atD = reached_.word(w) & boards.word(w);
-            for (size_t p = 0; p < planes_.size(); ++p)
-                atD &= (d >> p) & 1 ? planes_[p].word(w) : ~planes_[p].word(w);
-            if (atD)
-                return d;
-        }
-    return Unreachable;
 }
 
 int64_t Solver::reachable() const
@@ -85,13 +186,5 @@ int64_t Solver::reachable() const
     int64_t n = 0;
     for (int64_t k : layers_)
         n += k;
-    return n;
-}
-
-size_t Solver::bytes() const
-{
-    size_t n = reached_.bytes();
-    for (const BoardSet& plane : planes_)
-        n += plane.bytes();
     return n;
 }

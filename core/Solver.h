@@ -1,52 +1,76 @@
 #pragma once
 #include "BoardSet.h"
 #include "PackedMoves.h"
+#include "WordArray.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The shortest way home for every board of one size and target: a breadth-first search from
 // the target over all 2^cells boards, a whole layer of boards moved at once. Since every move
 // undoes itself, the moves that lead out from the target also lead back, and a board's
 // distance from the target is the fewest moves that solve it.
+//
+// The table keeps each board's distance modulo 3 in two bits (8 MB at 5×5), with 0 for a
+// board that cannot be reached. A board's neighbours lie one move nearer, as far, or one move
+// farther, three different values modulo 3, so the neighbour one less modulo 3 is one move
+// nearer: that is the best move, and following best moves home counts the exact distance.
 class Solver {
 public:
     static constexpr int Unreachable = -1;
+    // Told each layer of the search as it is found: its distance and its boards.
+    using LayerSeen = std::function<void(int distance, const BoardSet& layer)>;
 
-    // Searches at once; about a second for a 5×5 board on one core.
+    struct Options {
+        // Threads for the large layers; 0 takes the cores the machine has free.
+        int threads = 1;
+        // Set from elsewhere to stop the search at the next step; the table is then incomplete.
+        const std::atomic<bool>* stop = nullptr;
+        LayerSeen layerSeen;
+    };
+
     Solver(int size, int pattern);
+    Solver(int size, int pattern, const Options& options);
 
     int size() const { return moves_.size(); }
     int pattern() const { return pattern_; }
     PackedBoard target() const { return target_; }
     const PackedMoves& moves() const { return moves_; }
+    // False when the search was stopped before it ended; such a table answers nothing.
+    bool complete() const { return complete_; }
 
     // Fewest moves from `board` to the target, or Unreachable.
     int distance(PackedBoard board) const;
     // A cell whose click brings `board` one move closer; -1 on the target or when unreachable.
     int bestMove(PackedBoard board) const;
-    // The most moves any board needs, and any board of `boards` (Unreachable for none).
-    int farthest() const { return farthest_; }
-    int farthestOf(const BoardSet& boards) const;
-    // Boards the target can be reached from, and how many lie at each distance.
+    // The most moves any board needs.
+    int farthest() const { return int(layers_.size()) - 1; }
+    // Boards the target can be reached from.
     int64_t reachable() const;
-    const std::vector<int64_t>& boardsAtDistance() const { return layers_; }
     // Memory the answers keep.
-    size_t bytes() const;
+    size_t bytes() const { return codes_.size() * sizeof(uint64_t); }
 
     // The target of a pattern at a size, packed.
     static PackedBoard targetOf(int size, int pattern);
+    // Threads a search may use now: the cores not already busy, at least one.
+    static int freeCores();
 
 private:
-    void search();
-    void record(const BoardSet& layer, int distance);
+    void search(const Options& options);
+    bool stopped(const Options& options) const;
+    // Keeps the boards of `next` not reached before, in words [first, last), as `distance`;
+    // returns how many there were.
+    int64_t settle(BoardSet& next, int distance, size_t first, size_t last);
+    // 0 for a board never reached, else its distance modulo 3, plus one.
+    unsigned code(PackedBoard board) const;
 
     PackedMoves moves_;
     int pattern_;
     PackedBoard target_;
-    BoardSet reached_;
-    // Distance bit p of every board, one set of boards a bit.
-    std::vector<BoardSet> planes_;
+    // Two words for each word of boards: the low bits of the codes, then the high bits.
+    WordArray codes_;
     std::vector<int64_t> layers_;
-    int farthest_ = 0;
+    bool complete_ = false;
 };

@@ -49,15 +49,21 @@ BoardSet dealtBoards(const PackedMoves& moves, PackedBoard target)
 
 DealFacts DealSearch::factsFor(int size, int pattern)
 {
-    const Solver solver(size, pattern);
     DealFacts facts;
     facts.size = size;
     facts.pattern = pattern;
+    const BoardSet dealt = dealtBoards(PackedMoves(size), Solver::targetOf(size, pattern));
+    facts.dealtBoards = dealt.count();
+    // The farthest layer of the search that still holds a board a deal can give.
+    Solver::Options options;
+    options.threads = 0;
+    options.layerSeen = [&](int distance, const BoardSet& layer) {
+        if (layer.intersects(dealt))
+            facts.solvedWithin = distance;
+    };
+    const Solver solver(size, pattern, options);
     facts.farthest = solver.farthest();
     facts.solvableBoards = solver.reachable();
-    const BoardSet dealt = dealtBoards(solver.moves(), solver.target());
-    facts.dealtBoards = dealt.count();
-    facts.solvedWithin = solver.farthestOf(dealt);
     return facts;
 }
 

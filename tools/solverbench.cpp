@@ -1,6 +1,9 @@
 // Figures for scripts/bench.sh: for every size and pattern, the time to build the solver's
-// table (best of three, one thread), the memory it keeps, the process's resident peak so far, and
-// the time of one best-move answer on boards a deal could give. It judges nothing.
+// table on one thread and on all cores (best of three each), beside the time one thread takes
+// only to move the bytes the search must move (the memory-traffic limit: each layer read once,
+// the next layer and the table's two planes read and written once, for as many layers as the
+// search has), their ratio, the memory the table keeps, the process's resident peak so far,
+// and the time of one best-move answer on boards a deal could give. It judges nothing.
 #include "Solver.h"
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,6 +34,44 @@ long peakKilobytes()
     return -1;
 }
 
+double bestBuildSeconds(int size, int pattern, int threads)
+{
+    double best = 1e9;
+    Solver::Options options;
+    options.threads = threads;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = Clock::now();
+        const Solver solver(size, pattern, options);
+        best = std::min(best, secondsSince(start));
+    }
+    return best;
+}
+
+// One thread streaming the search's bytes: per layer, the layer read, the next layer written,
+// and both planes of the table read and written.
+double trafficLimitSeconds(int cells, int layers)
+{
+    const size_t words = BoardSet::wordsFor(cells);
+    std::vector<uint64_t> layer(words, 1), next(words), codes(2 * words, 2);
+    double best = 1e9;
+    uint64_t sink = 0;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = Clock::now();
+        for (int d = 0; d < layers; ++d) {
+            for (size_t w = 0; w < words; ++w) {
+                const uint64_t fresh = layer[w] & ~(codes[2 * w] | codes[2 * w + 1]);
+                next[w] = fresh;
+                codes[2 * w] |= fresh;
+                codes[2 * w + 1] |= fresh;
+            }
+            std::swap(layer, next);
+        }
+        best = std::min(best, secondsSince(start));
+        sink += layer[words / 2];
+    }
+    return sink == 42 ? best + 1e-12 : best;
+}
+
 // Boards reached from the target by random clicks, as a deal reaches them.
 std::vector<PackedBoard> dealtLikeBoards(const Solver& solver, int count)
 {
@@ -44,29 +86,35 @@ std::vector<PackedBoard> dealtLikeBoards(const Solver& solver, int count)
     }
     return boards;
 }
+
+double bestMoveNanoseconds(const Solver& solver)
+{
+    const std::vector<PackedBoard> boards = dealtLikeBoards(solver, 200000);
+    int sink = 0;
+    const auto start = Clock::now();
+    for (PackedBoard board : boards)
+        sink += solver.bestMove(board);
+    const double perAnswer = secondsSince(start) / double(boards.size());
+    return sink == 42 ? perAnswer * 1e9 + 1e-9 : perAnswer * 1e9;
+}
 } // namespace
 
 int main()
 {
-    std::printf("%-14s %10s %10s %12s %12s\n", "table", "build ms", "kept MB", "peak RSS MB", "best move ns");
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    std::printf("%-14s %9s %9s %9s %7s %8s %8s %9s\n", "table", "1 thr ms", "all ms", "limit ms", "ratio",
+                "kept MB", "peak MB", "best ns");
     for (int size = 3; size <= 5; ++size)
         for (int pattern = 0; pattern < 5; ++pattern) {
-            double best = 1e9;
-            for (int run = 0; run < 3; ++run) {
-                const auto start = Clock::now();
-                const Solver solver(size, pattern);
-                best = std::min(best, secondsSince(start));
-            }
+            const double one = bestBuildSeconds(size, pattern, 1);
+            const double all = bestBuildSeconds(size, pattern, cores);
             const long peak = peakKilobytes();
             const Solver solver(size, pattern);
-            const std::vector<PackedBoard> boards = dealtLikeBoards(solver, 200000);
-            int sink = 0;
-            const auto start = Clock::now();
-            for (PackedBoard board : boards)
-                sink += solver.bestMove(board);
-            const double perAnswer = secondsSince(start) / double(boards.size());
-            std::printf("%dx%d Pattern%d %10.2f %10.2f %12.2f %12.0f%s\n", size, size, pattern + 1, best * 1e3,
-                        solver.bytes() / 1048576.0, peak / 1024.0, perAnswer * 1e9, sink == 42 ? " " : "");
+            const double limit = trafficLimitSeconds(size * size, solver.farthest() + 1);
+            std::printf("%dx%d Pattern%d %9.2f %9.2f %9.3f %7.1f %8.2f %8.2f %9.0f\n", size, size, pattern + 1,
+                        one * 1e3, all * 1e3, limit * 1e3, one / limit, solver.bytes() / 1048576.0,
+                        peak / 1024.0, bestMoveNanoseconds(solver));
         }
+    std::printf("(all: %d threads; limit: one thread moving the layers and the table once per layer)\n", cores);
     return 0;
 }

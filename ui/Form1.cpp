@@ -12,6 +12,7 @@
 #include "HintTables.h"
 #include "LineControl.h"
 #include "ListenerMessages.h"
+#include "MessageBoxStyle.h"
 #include "PictureBox.h"
 #include "PieceImage.h"
 #include "PieceGrid.h"
@@ -232,8 +233,14 @@ void Form1::buildBoardFrame(QWidget* client)
     for (int i = 0; i < MaxCells; ++i) {
         Image1[i] = makePiece(PiecePictures::plus(), "Image1", i, Picture1->client());
         Image2[i] = makePiece(PiecePictures::diagonal(), "Image2", i, Picture1->client());
-        connect(Image1[i], &PieceImage::clicked, this, [this, i] { game_.plusMove(i); });
-        connect(Image2[i], &PieceImage::clicked, this, [this, i] { game_.diagMove(i); });
+        connect(Image1[i], &PieceImage::clicked, this, [this, i] {
+            if (acceptsCommands())
+                game_.plusMove(i);
+        });
+        connect(Image2[i], &PieceImage::clicked, this, [this, i] {
+            if (acceptsCommands())
+                game_.diagMove(i);
+        });
     }
 }
 
@@ -333,12 +340,18 @@ void Form1::buildMenus()
     GiveUp->setEnabled(false);
 }
 
+bool Form1::acceptsCommands() const
+{
+    // While a message box or the settings dialog waits for its answer, nothing starts: a
+    // click, a key or a reader's action that got through then would play behind the box or
+    // open a second one over it. Once the program has ended, nothing starts at all.
+    return modalsOpen_ == 0 && !platform_.programEnded();
+}
+
 std::function<void()> Form1::command(std::function<void()> run)
 {
-    // While a message box or the settings dialog waits for its answer, no other command
-    // starts: a click that got through to a menu then would open a second box over the first.
     return [this, run = std::move(run)] {
-        if (modalsOpen_ == 0)
+        if (acceptsCommands())
             run();
     };
 }
@@ -504,6 +517,10 @@ void Form1::printOnStrip(const std::string& item)
 
 int Form1::messageBox(const std::string& title, const std::string& text, int style)
 {
+    // A box asked after the end would open a loop of its own that nothing ends: it is
+    // answered as if closed unanswered, and never shown.
+    if (platform_.programEnded())
+        return MessageBoxStyle::row(style).dismissed;
     ++modalsOpen_;
     const int answer = platform_.messageBox(this, title, text, style);
     --modalsOpen_;
@@ -541,7 +558,7 @@ void Form1::report(Report what, int flipped)
 void Form1::giveHint()
 {
     const GameState& g = state();
-    if (g.Mode != ModePlay)
+    if (g.Mode != ModePlay || !acceptsCommands())
         return;
     const Solver* table = hints_->tableFor(g.SizeX, g.Pattern);
     hintWaiting_ = table == nullptr;

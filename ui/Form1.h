@@ -110,7 +110,9 @@ private:
     void buildTargetFrame(QWidget* client);
     void buildLegend(QWidget* client);
     void buildMenus();
-    // A menu command that runs only while no box or dialog of this window waits for an answer.
+    // True while no box or dialog of this window waits for an answer and the program runs.
+    bool acceptsCommands() const;
+    // A menu command that runs only while acceptsCommands().
     std::function<void()> command(std::function<void()> run);
     void buildKeyboardAccess();
     void openMenusByKeyboard();

@@ -12,10 +12,10 @@ HintTables::HintTables(QObject* parent) : QObject(parent)
 
 HintTables::~HintTables()
 {
-    // A worker still searching owns its table alone; it is let finish and the table dropped.
-    for (const QPointer<QThread>& worker : workers_)
-        if (worker)
-            worker->wait();
+    stopSearches();
+    for (const QPointer<QThread>& thread : stopping_)
+        if (thread)
+            thread->wait();
 }
 
 const Solver* HintTables::tableFor(int size, int pattern)
@@ -27,27 +27,63 @@ const Solver* HintTables::tableFor(int size, int pattern)
         table = std::make_unique<Solver>(size, pattern);
         return table.get();
     }
-    if (wantedPattern_ != pattern)
+    if (!making(size, pattern))
         startBuilding(size, pattern);
     return nullptr;
 }
 
+void HintTables::prepare(int size, int pattern)
+{
+    std::unique_ptr<Solver>& table = tables_[size - SmallestSize];
+    if (size <= LargestQuickSize) {
+        // Only one large table is kept: another size gives it back.
+        tables_[LargestQuickSize + 1 - SmallestSize].reset();
+        stopSearches();
+        return;
+    }
+    if (table && table->pattern() == pattern)
+        return;
+    // The memory of a table no longer wanted goes back before the next one is made.
+    table.reset();
+    if (!making(size, pattern))
+        startBuilding(size, pattern);
+}
+
+bool HintTables::making(int size, int pattern) const
+{
+    return size > LargestQuickSize && current_ && current_->pattern == pattern;
+}
+
+void HintTables::stopSearches()
+{
+    if (!current_)
+        return;
+    current_->stop->store(true);
+    stopping_.append(current_->thread);
+    current_.reset();
+}
+
 void HintTables::startBuilding(int size, int pattern)
 {
-    wantedPattern_ = pattern;
+    stopSearches();
+    auto stop = std::make_shared<std::atomic<bool>>(false);
     auto result = std::make_shared<std::unique_ptr<Solver>>();
-    QThread* worker = QThread::create([result, size, pattern] { *result = std::make_unique<Solver>(size, pattern); });
-    connect(worker, &QThread::finished, this, [this, worker, result, size, pattern] {
-        workers_.removeAll(worker);
-        worker->deleteLater();
-        // A table for a pattern no longer wanted is dropped.
-        if (pattern != wantedPattern_)
+    QThread* thread = QThread::create([result, stop, size, pattern] {
+        Solver::Options options;
+        options.threads = 0;
+        options.stop = stop.get();
+        *result = std::make_unique<Solver>(size, pattern, options);
+    });
+    connect(thread, &QThread::finished, this, [this, thread, result, stop, size] {
+        stopping_.removeAll(thread);
+        thread->deleteLater();
+        if (stop->load() || !*result || !(*result)->complete())
             return;
-        wantedPattern_ = -1;
+        current_.reset();
         tables_[size - SmallestSize] = std::move(*result);
         emit ready();
     });
-    worker->setParent(this);
-    workers_.append(worker);
-    worker->start(QThread::LowPriority);
+    thread->setParent(this);
+    current_ = std::make_unique<Search>(Search{thread, stop, pattern});
+    thread->start(QThread::LowPriority);
 }

@@ -5,28 +5,45 @@
 #include <QObject>
 #include <QPointer>
 #include <QThread>
+#include <atomic>
 #include <memory>
 
 // The solver tables the hint key reads, one per board size for the pattern last asked for.
-// 3×3 and 4×4 tables take milliseconds and are made at once; a 5×5 table takes about a second
-// and is made off the event thread, with ready() sent when it can be read.
+// 3×3 and 4×4 tables take milliseconds and are made at once; a 5×5 table is made off the
+// event thread, with ready() sent when it can be read. Only the table of the pattern last
+// wanted is kept or made: a search for another is stopped, and a table for another dropped.
 class HintTables : public QObject {
     Q_OBJECT
 public:
     explicit HintTables(QObject* parent = nullptr);
+    // Stops any search still running; each stops within a step and is waited for.
     ~HintTables() override;
 
-    // The table for the size and pattern, or nullptr while it is being made.
+    // The table for the size and pattern, or nullptr while it is being made (the making
+    // begins if it has not).
     const Solver* tableFor(int size, int pattern);
+    // Begins making the table a board of this size and pattern will ask for, so it is there
+    // when asked; a 5×5 table for another pattern is given up.
+    void prepare(int size, int pattern);
+    // True while the 5×5 table for the pattern is being made.
+    bool making(int size, int pattern) const;
 
 signals:
     void ready();
 
 private:
+    struct Search {
+        QPointer<QThread> thread;
+        std::shared_ptr<std::atomic<bool>> stop;
+        int pattern;
+    };
+
     void startBuilding(int size, int pattern);
+    void stopSearches();
 
     std::unique_ptr<Solver> tables_[3];
-    // The pattern last asked for at 5×5 while its table was missing, or -1.
-    int wantedPattern_ = -1;
-    QList<QPointer<QThread>> workers_;
+    // The search for the 5×5 pattern last wanted, while it runs; searches stopped and still
+    // winding down.
+    std::unique_ptr<Search> current_;
+    QList<QPointer<QThread>> stopping_;
 };

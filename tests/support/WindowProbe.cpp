@@ -8,6 +8,8 @@
 
 #include "Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 QPoint WindowProbe::cellCentre(int cell)
@@ -32,6 +34,14 @@ void WindowProbe::clickCell(Form1& window, int cell)
     if (!target)
         target = area;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(area, centre));
+}
+
+void WindowProbe::pressByReader(Form1& window, int cell)
+{
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.Picture1);
+    QAccessibleInterface* item = board ? board->child(cell) : nullptr;
+    if (item && item->actionInterface())
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 QString WindowProbe::viewsProblem(Form1& window)

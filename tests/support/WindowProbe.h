@@ -14,6 +14,9 @@ public:
     // The picture a player sees at cell i of the board (true) or target view (false).
     static PieceImage* pictureAt(Form1& window, bool board, int cell);
     static void clickCell(Form1& window, int cell);
+    // Presses a board cell through its accessibility action, as a screen reader does; the
+    // move follows from the event loop.
+    static void pressByReader(Form1& window, int cell);
     // An empty string when every visible picture agrees with Board and the target table, the
     // cells beyond the board are hidden and the window has the size of its board; else what
     // is wrong.

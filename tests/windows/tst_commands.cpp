@@ -81,6 +81,8 @@ private slots:
     void stripToggle();
     void stripIsEmptyAfterOkAndReopening();
     void aboutBoxIsModeless();
+    void readerPressesBehindTheCompletionBoxDoNothing();
+    void nothingStartsAfterTheEnd();
     void noCommandStartsWhileABoxWaits_data();
     void noCommandStartsWhileABoxWaits();
     void stripKeepsTheNewestNumbersInView();
@@ -535,9 +537,13 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
     const std::vector<int16_t> dealt(state().Board, state().Board + 9);
     const int16_t count = state().Count;
     modals_.onNextModal("the question", [&](QWidget* first) {
-        // Every menu command, as clicks racing the box would reach them.
+        // Every menu command, as clicks racing the box would reach them, and a screen
+        // reader's presses, which play from the box's own event loop.
         for (QAction* item : {w.Start, w.RePlay, w.GiveUp, w.Fin, w.SetA, w.Info})
             item->trigger();
+        for (int cell : {0, 4, 8})
+            WindowProbe::pressByReader(w, cell);
+        QCoreApplication::processEvents();
         if (auto* question = qobject_cast<QMessageBox*>(first))
             question->button(question->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel)->click();
     });
@@ -551,6 +557,58 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
     QCOMPARE(std::vector<int16_t>(state().Board, state().Board + 9), dealt);
     QCOMPARE(state().Mode, ModePlay);
     QVERIFY(!platform_.ended);
+}
+
+void CommandsTest::readerPressesBehindTheCompletionBoxDoNothing()
+{
+    Form1& w = *window_;
+    w.Start->trigger();
+    const std::vector<int> moves = stripNumbers();
+    QVERIFY(moves.size() >= 6);
+    bool pressedBehind = false;
+    modals_.onNextModal("the completion message", [&](QWidget* box) {
+        for (int cell = 0; cell < 9; ++cell)
+            WindowProbe::pressByReader(w, cell);
+        QCoreApplication::processEvents();
+        pressedBehind = true;
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    const std::vector<int16_t> target = [] {
+        std::vector<int16_t> cells;
+        for (int i = 0; i < 9; ++i)
+            cells.push_back(TargetPatterns::targetValue(state().Pattern, 3, i));
+        return cells;
+    }();
+    for (auto it = moves.rbegin(); it != moves.rend() && !pressedBehind; ++it)
+        WindowProbe::clickCell(w, *it);
+    QVERIFY(pressedBehind);
+    QCoreApplication::processEvents();
+    QCOMPARE(board(), target);
+    QCOMPARE(state().Mode, ModeIdle);
+    QCOMPARE(platform_.boxesOverABox.size(), size_t(0));
+}
+
+void CommandsTest::nothingStartsAfterTheEnd()
+{
+    Form1& w = *window_;
+    w.Start->trigger();
+    const std::vector<int16_t> dealt = board();
+    w.close();
+    QVERIFY(platform_.ended);
+    // Whatever was queued when the window closed: menu commands, clicks, a reader's presses.
+    for (QAction* item : {w.Start, w.RePlay, w.GiveUp, w.Fin, w.SetA, w.Index, w.Key_Search, w.About_Help, w.Info})
+        item->trigger();
+    WindowProbe::clickCell(w, 4);
+    for (int cell : {0, 4, 8})
+        WindowProbe::pressByReader(w, cell);
+    QCoreApplication::processEvents();
+    QCOMPARE(board(), dealt);
+    QCOMPARE(state().Count, int16_t(0));
+    QVERIFY2(platform_.helpCalls.empty(), "the help was asked for after the end");
+    QVERIFY2(!w.aboutBox() || !w.aboutBox()->isVisible(), "the about box opened after the end");
+    // A box the game asks for itself after the end answers at once and opens nothing.
+    QCOMPARE(w.messageBox("Tumblet", "?", GameDisplay::StyleOkCancelInformation), GameDisplay::AnswerCancel);
+    QCOMPARE(w.messageBox("Tumblet", "?", GameDisplay::StyleYesNoExclamation), GameDisplay::AnswerNo);
 }
 
 void CommandsTest::aboutBoxIsModeless()
@@ -646,6 +704,16 @@ void CommandsTest::midDeal_data()
     QTest::newRow("close window")
         << false << MidDealAct([](Form1& w, ModalDriver&) { w.close(); }) << nothing << true
         << 0 << MenuStates{} << 3 << false << false << false << false;
+    // A burst of menu clicks queued as the window closes: the exit they ask for after the end
+    // opens no box of its own, which nothing would ever end.
+    QTest::newRow("close window with an exit queued")
+        << false << MidDealAct([](Form1& w, ModalDriver&) {
+               QMetaObject::invokeMethod(w.Fin, &QAction::trigger, Qt::QueuedConnection);
+               QMetaObject::invokeMethod(w.Start, &QAction::trigger, Qt::QueuedConnection);
+               w.close();
+               QCoreApplication::processEvents();
+           })
+        << nothing << true << 0 << MenuStates{} << 3 << false << false << false << false;
 }
 
 void CommandsTest::midDeal()
