@@ -12,7 +12,7 @@ source "$root/scripts/dirs.sh"
 build=$tumblet_build_dir
 source "$root/tests/support/private_x.sh"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; private_x_stop; rm -rf "$work"' EXIT
+trap 'private_x_cleanup "$work"' EXIT
 
 # The floor: what any Qt Widgets window with a menu bar costs on this machine.
 cat >"$work/floor.cpp" <<'CPP'

@@ -411,6 +411,8 @@ void Form1::Init()
     state().Mode = ModeIdle;
     board_->relaidOut();
     target_->relaidOut();
+    // The hint's table for this board is made before the first hint asks for it.
+    hints_->prepare(state().SizeX, state().Pattern);
 }
 
 void Form1::placeCells(int n)
@@ -538,6 +540,7 @@ void Form1::report(Report what, int flipped)
     const int count = state().Count;
     switch (what) {
     case Report::Dealt:
+        hints_->prepare(state().SizeX, state().Pattern);
         board_->dealEnded();
         nameCounter();
         announcer_->say(ListenerMessages::dealt(count));

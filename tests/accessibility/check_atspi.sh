@@ -6,7 +6,7 @@ program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/private_x.sh"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; private_x_stop; rm -rf "$work"' EXIT
+trap 'private_x_cleanup "$work"' EXIT
 private_x_start 1024x768x24 || { echo "accessibility check: no X server of its own could be started" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 server=$private_x_pid

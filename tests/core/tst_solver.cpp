@@ -6,6 +6,7 @@
 #include "TargetPatterns.h"
 
 #include <QtTest>
+#include <atomic>
 #include <deque>
 #include <random>
 
@@ -77,6 +78,8 @@ private slots:
     void bestMovesLeadHomeInTheFewestMoves_data();
     void bestMovesLeadHomeInTheFewestMoves();
     void boardsOffTheGraphHaveNoAnswer();
+    void aStoppedSearchEndsAtOnceAndAnswersNothing();
+    void threadsFindTheSameTable();
 };
 
 void SolverTest::movesAreTheGamesOwn_data()
@@ -177,6 +180,47 @@ void SolverTest::boardsOffTheGraphHaveNoAnswer()
     QCOMPARE(solver.bestMove(off), -1);
     // Numbers beyond the board are no board at all.
     QCOMPARE(solver.distance(PackedBoard(1) << 9), Solver::Unreachable);
+}
+
+void SolverTest::aStoppedSearchEndsAtOnceAndAnswersNothing()
+{
+    std::atomic<bool> stop = false;
+    int lastLayer = -1;
+    Solver::Options options;
+    options.threads = 4;
+    options.stop = &stop;
+    options.layerSeen = [&](int distance, const BoardSet&) {
+        lastLayer = distance;
+        if (distance == 3)
+            stop = true;
+    };
+    const Solver solver(5, 0, options);
+    QCOMPARE(lastLayer, 3);
+    QVERIFY(!solver.complete());
+    QCOMPARE(solver.bestMove(PackedMoves(5).after(solver.target(), 12)), -1);
+    QCOMPARE(solver.distance(solver.target()), Solver::Unreachable);
+}
+
+// Several threads share out the large layers; every layer must come out as one thread finds it.
+void SolverTest::threadsFindTheSameTable()
+{
+    std::vector<int64_t> alone, shared;
+    const auto countInto = [](std::vector<int64_t>& counts) {
+        return [&counts](int, const BoardSet& layer) { counts.push_back(layer.count()); };
+    };
+    Solver::Options one;
+    one.layerSeen = countInto(alone);
+    const Solver first(5, 2, one);
+    Solver::Options seven;
+    seven.threads = 7;
+    seven.layerSeen = countInto(shared);
+    const Solver second(5, 2, seven);
+    QCOMPARE(shared, alone);
+    std::mt19937 random(Seed);
+    for (int i = 0; i < 20000; ++i) {
+        const PackedBoard board = random() & ((PackedBoard(1) << 25) - 1);
+        QCOMPARE(second.bestMove(board), first.bestMove(board));
+    }
 }
 
 QTEST_APPLESS_MAIN(SolverTest)

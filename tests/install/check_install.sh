@@ -7,7 +7,7 @@ set -euo pipefail
 build=$1
 source "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; private_x_stop; rm -rf "$work"' EXIT
+trap 'private_x_cleanup "$work"' EXIT
 fail() { echo "install check: $*" >&2; exit 1; }
 
 prefix=$work/first/usr

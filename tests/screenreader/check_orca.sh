@@ -7,7 +7,7 @@ program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/private_x.sh"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; private_x_stop; rm -rf "$work"' EXIT
+trap 'private_x_cleanup "$work"' EXIT
 private_x_start 1024x768x24 || { echo "orca check: no X server of its own could be started" >&2; exit 1; }
 export HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TUMBLET_SPEECH_LOG=$work/speech.log

@@ -30,7 +30,7 @@ done
 # way; a scale that is no number is refused in one line; one outside 1 to 4 is brought within
 # it and the window opens.
 private_x_start 1024x768x24 || exit 1
-trap 'private_x_stop; rm -rf "$work"' EXIT
+trap 'private_x_cleanup "$work"' EXIT
 live=$DISPLAY
 expect_refusal() { # what, expected words, then the environment for the program
   local what=$1 words=$2; shift 2

@@ -8,12 +8,25 @@
 private_x_dir=${TMPDIR:-/tmp}/tumblet-x-locks
 private_x_pid=
 
+# Never fails, so a caller's EXIT trap under `set -e` keeps the check's own status: the
+# server may have ended already, and a shell that has reaped it can neither kill nor wait.
 private_x_stop() {
   if [[ -n $private_x_pid ]]; then
-    kill "$private_x_pid" 2>/dev/null
-    wait "$private_x_pid" 2>/dev/null
+    kill "$private_x_pid" 2>/dev/null || true
+    wait "$private_x_pid" 2>/dev/null || true
     private_x_pid=
   fi
+  return 0
+}
+
+# For a check's EXIT trap: ends the check's own background jobs and its server, and removes
+# the folders named; the check's status stays what it was.
+private_x_cleanup() {
+  local status=$?
+  kill $(jobs -p) 2>/dev/null || true
+  private_x_stop
+  rm -rf "$@"
+  return $status
 }
 
 # Claims a display number no X server uses, held until the shell exits: private_x_number.
