@@ -1,5 +1,7 @@
 #include "CollectionCheck.h"
 
+#include "HelpBounds.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
@@ -73,6 +75,20 @@ bool CollectionCheck::contentsAreATree(const QString& connection)
     });
 }
 
+bool CollectionCheck::storedFilesWithinBounds(const QString& connection)
+{
+    // The stored (packed) sizes are read first, so a huge blob is never fetched.
+    bool withinBounds = eachRow(connection, "SELECT length(Data) FROM FileDataTable", [](const QSqlQuery& row) {
+        return row.value(0).toLongLong() <= HelpBounds::FileBytes;
+    });
+    qint64 total = 0;
+    return withinBounds && eachRow(connection, "SELECT Data FROM FileDataTable", [&](const QSqlQuery& row) {
+        const qint64 size = HelpBounds::unpackedSize(row.value(0).toByteArray(), HelpBounds::FileBytes);
+        total += size;
+        return size >= 0 && total <= HelpBounds::CollectionBytes;
+    });
+}
+
 bool CollectionCheck::isSound(const QString& collectionFile, const QString& nameSpace)
 {
     if (!isRegularFile(collectionFile))
@@ -90,7 +106,7 @@ bool CollectionCheck::isSound(const QString& collectionFile, const QString& name
             || !isRegularFile(folder.filePath(file)))
             return false;
         const ReadOnlyDatabase pages(folder.filePath(file));
-        if (!pages.isOpen() || !contentsAreATree(pages.name()))
+        if (!pages.isOpen() || !contentsAreATree(pages.name()) || !storedFilesWithinBounds(pages.name()))
             return false;
         QStringList own;
         if (!eachRow(pages.name(), "SELECT Name FROM NamespaceTable", [&](const QSqlQuery& q) {

@@ -9,7 +9,8 @@
 // - every pages file the index names is a plain file name beside the index, holding exactly
 //   the namespace the index gives it (and `nameSpace`, when one is asked for);
 // - every table of contents, in the index and in the pages files, starts at depth 0 and goes
-//   down at most one level at a time.
+//   down at most one level at a time;
+// - every file a pages file stores unpacks within HelpBounds, each and all together.
 class CollectionCheck {
 public:
     static bool isSound(const QString& collectionFile, const QString& nameSpace = QString());
@@ -17,4 +18,5 @@ public:
 private:
     static bool isRegularFile(const QString& path);
     static bool contentsAreATree(const QString& connection);
+    static bool storedFilesWithinBounds(const QString& connection);
 };

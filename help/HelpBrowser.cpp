@@ -1,5 +1,10 @@
 #include "HelpBrowser.h"
 
+#include "HelpBounds.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
 #include <QDesktopServices>
 #include <QHelpEngineCore>
 #include <QImage>
@@ -43,6 +48,20 @@ QImage HelpBrowser::missingPicture()
     return picture;
 }
 
+QImage HelpBrowser::decodedWithinBounds(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    // A picture whose size cannot be told before decoding is taken as it is: the stored file's
+    // own bound keeps it small.
+    const QSize size = reader.size();
+    if (size.isValid() && !HelpBounds::pictureFits(size))
+        return {};
+    const QImage picture = reader.read();
+    return HelpBounds::pictureFits(picture.size()) ? picture : QImage();
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& url)
 {
     // A picture is always answered with one: given nothing, the page's picture handler would
@@ -50,7 +69,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& url)
     if (type == QTextDocument::ImageResource) {
         QImage picture;
         if (isInCollection(url))
-            picture.loadFromData(engine_.fileData(url));
+            picture = decodedWithinBounds(engine_.fileData(url));
         return picture.isNull() ? missingPicture() : picture;
     }
     // Anything else outside the collection reads as nothing. The empty value is not null, so

@@ -20,7 +20,8 @@ public:
     QUrl refusedUrl() const { return refused_; }
     // The link on a refusal page that opens a web address in the desktop's browser.
     static QUrl openInBrowserLink();
-    // What a page shows for a picture that is outside the collection or cannot be read.
+    // What a page shows for a picture that is outside the collection, cannot be read or is
+    // larger than HelpBounds allow.
     static QImage missingPicture();
 
 signals:
@@ -32,6 +33,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The picture in `data`, or a null one where it is larger than HelpBounds allow, told
+    // before it is decoded where its format says its size.
+    static QImage decodedWithinBounds(const QByteArray& data);
     void followLink(const QUrl& link);
     void refuse(const QUrl& url);
     // A page of the collection's own namespace that the collection does not hold.

@@ -73,6 +73,7 @@ private slots:
     void linksOutsideTheCollectionAreRefused();
     void webLinksOpenOnlyInTheDesktopsBrowser();
     void embeddedFilesOutsideTheCollectionAreNotRead();
+    void picturesLargerThanTheGamesOwnAreNotDecoded();
 
 public slots:
     // Stands in for the desktop's browser.
@@ -410,8 +411,30 @@ enum class Damage {
     // Whole databases that say something they should not:
     DepthJump, NegativeDepth, // a table of contents going 0, 100, 1 or 0, -1
     PagesElsewhere, PagesPasswd, // the index naming its pages file in another folder, or /etc/passwd
-    ForeignNamespace // another help's namespace
+    ForeignNamespace, // another help's namespace
+    // Pages far larger than the game's own: one that unpacks to 48 MB as its stored length
+    // says, one that says 1 KB and unpacks to 48 MB, and one a few bytes long that claims 3 GB.
+    HugePage, HugeBehindASmallLength, HugeLengthClaimed
 };
+
+// A page as Qt Help stores it: the length it claims, then the zlib stream.
+QByteArray storedPage(quint32 claimedLength, const QByteArray& page)
+{
+    QByteArray stored = qCompress(page, 9);
+    for (int i = 0; i < 4; ++i)
+        stored[i] = char(claimedLength >> (24 - 8 * i));
+    return stored;
+}
+
+QByteArray hugePage()
+{
+    // The bulk in a comment, so a viewer that took the page whole would show it at once, and
+    // the check would fail rather than wait on its layout.
+    return QByteArray("<html><body><p>huge</p><!--") + QByteArray(48 << 20, 'x') + "--></body></html>";
+}
+
+const QString FirstPageData = "UPDATE FileDataTable SET Data = ? WHERE Id = "
+                              "(SELECT FileId FROM FileNameTable WHERE Name = 'index.html')";
 
 // Runs a statement on one of the collection's databases, as a crafted file would have it.
 void editDatabase(const QString& path, const QString& statement, const QVariant& value = QVariant())
@@ -480,6 +503,9 @@ void damage(const QString& path, Damage how)
     }
     case Damage::PagesPasswd: editDatabase(path, "UPDATE NamespaceTable SET FilePath = ?", QString("/etc/passwd")); break;
     case Damage::ForeignNamespace: editDatabase(path, "UPDATE NamespaceTable SET Name = ?", QString("org.other.help")); break;
+    case Damage::HugePage: editDatabase(path, FirstPageData, storedPage(quint32(hugePage().size()), hugePage())); break;
+    case Damage::HugeBehindASmallLength: editDatabase(path, FirstPageData, storedPage(1024, hugePage())); break;
+    case Damage::HugeLengthClaimed: editDatabase(path, FirstPageData, storedPage(3000000000u, "<html></html>")); break;
     }
 }
 
@@ -536,6 +562,9 @@ void HelpTest::missingOrDamagedCollectionSaysSo_data()
     QTest::newRow("index names pages in another folder") << int(Damage::PagesElsewhere) << int(Damage::None);
     QTest::newRow("index names /etc/passwd as pages") << int(Damage::PagesPasswd) << int(Damage::None);
     QTest::newRow("another help's namespace") << int(Damage::ForeignNamespace) << int(Damage::ForeignNamespace);
+    QTest::newRow("a page that unpacks to 48 MB") << int(Damage::None) << int(Damage::HugePage);
+    QTest::newRow("48 MB behind a length of 1 KB") << int(Damage::None) << int(Damage::HugeBehindASmallLength);
+    QTest::newRow("a page that claims 3 GB") << int(Damage::None) << int(Damage::HugeLengthClaimed);
 }
 
 void HelpTest::missingOrDamagedCollectionSaysSo()
@@ -573,6 +602,10 @@ QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
     red.fill(Qt::red);
     red.save(outside + "/planted.png");
     writeFile(outside + "/planted.css", "body { color: #ff0000; }");
+    // A picture of a few kilobytes stored that decodes to 64 MB.
+    QImage huge(4000, 4000, QImage::Format_RGB32);
+    huge.fill(Qt::blue);
+    huge.save(folder.filePath("huge.png"));
     const QString planted = QUrl::fromLocalFile(outside).toString();
     writeFile(folder.filePath("start.html"), QString(R"(<html><head><title>start</title>
 <link rel="stylesheet" href="%1/planted.css"></head><body>
@@ -586,13 +619,14 @@ QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
 <p><a href="https://example.org/tumblet?a=1&amp;b=2">web link</a></p>
 <p><a href="tumblet-help:open-in-browser">planted open link</a></p>
 <p><a href="second.html">second link</a></p>
+<p><img src="huge.png"> <img src="huge.png?v=2"> <img src="huge.png?v=3"></p>
 </body></html>)").arg(planted, outside).toUtf8());
     writeFile(folder.filePath("second.html"), "<html><head><title>second</title></head><body><p>the second page</p></body></html>");
     writeFile(folder.filePath("crafted.qhp"), R"(<?xml version="1.0" encoding="UTF-8"?>
 <QtHelpProject version="1.0"><namespace>org.crafted.help</namespace><virtualFolder>doc</virtualFolder>
 <filterSection><toc><section title="start" ref="start.html"/></toc>
 <keywords><keyword name="start" id="contents" ref="start.html"/></keywords>
-<files><file>start.html</file><file>second.html</file></files></filterSection></QtHelpProject>)");
+<files><file>start.html</file><file>second.html</file><file>huge.png</file></files></filterSection></QtHelpProject>)");
     writeFile(folder.filePath("crafted.qhcp"), R"(<?xml version="1.0" encoding="UTF-8"?>
 <QHelpCollectionProject version="1.0"><docFiles><generate><file><input>crafted.qhp</input>
 <output>crafted.qch</output></file></generate><register><file>crafted.qch</file></register></docFiles>
@@ -736,6 +770,21 @@ void HelpTest::embeddedFilesOutsideTheCollectionAreNotRead()
     for (const QString& path : {folder.filePath("outside/planted.png"), QString("outside/planted.png")})
         QCOMPARE(browser->loadResource(QTextDocument::ImageResource, QUrl(path)).value<QImage>(),
                  HelpBrowser::missingPicture());
+}
+
+void HelpTest::picturesLargerThanTheGamesOwnAreNotDecoded()
+{
+    QTemporaryDir folder;
+    HelpBrowser* browser = craftedBrowser(folder);
+    if (!browser)
+        return;
+    // Each address, the same picture under another query included, gets the placeholder.
+    for (const QString& query : {QString(), QString("?v=2"), QString("?v=3")}) {
+        const QUrl url(browser->source().resolved(QUrl("huge.png" + query)));
+        QCOMPARE(browser->document()->resource(QTextDocument::ImageResource, QUrl("huge.png" + query)).value<QImage>(),
+                 HelpBrowser::missingPicture());
+        QCOMPARE(browser->loadResource(QTextDocument::ImageResource, url).value<QImage>(), HelpBrowser::missingPicture());
+    }
 }
 
 void HelpTest::aMissingPageSaysSo()
