@@ -36,6 +36,20 @@ int16_t TargetPatterns::targetValue(int pattern, int size, int cell)
     return std::find(cells.begin(), cells.end(), cell) != cells.end() ? CellDiag : CellPlus;
 }
 
+std::vector<int> differingCells()
+{
+    const GameState& g = state();
+    std::vector<int> cells;
+    if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
+        return cells;
+    for (int i = 0; i < g.SizeX * g.SizeY; ++i) {
+        const int16_t target = TargetPatterns::targetValue(g.Pattern, g.SizeX, i);
+        if (g.Board[i] == (target == CellDiag ? CellPlus : CellDiag))
+            cells.push_back(i);
+    }
+    return cells;
+}
+
 int16_t Checkpattern()
 {
     const GameState& g = state();

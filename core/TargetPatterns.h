@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // The fifteen target pictures: for each pattern (0..4) and board size (3..5), which cells
 // hold a diagonal piece. Laying the target and testing for completion both read this table.
@@ -15,3 +16,6 @@ public:
 
 // -1 while the board differs from the current target, 0 when every cell matches.
 int16_t Checkpattern();
+// The cells where the board holds the piece the target does not, in reading order; by the
+// same test as Checkpattern, so the game is complete exactly when there are none.
+std::vector<int> differingCells();

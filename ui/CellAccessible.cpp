@@ -1,6 +1,9 @@
 #include "CellAccessible.h"
 
+#include "GameState.h"
 #include "GridAccessible.h"
+#include "ListenerMessages.h"
+#include "TargetPatterns.h"
 #include "PieceGrid.h"
 
 #include <QPointer>
@@ -12,7 +15,25 @@ CellAccessible::CellAccessible(GridAccessible* grid, int cell)
 
 QString CellAccessible::nameFor(int row, int column, bool plus)
 {
-    return QString("%1行%2列 %3").arg(row + 1).arg(column + 1).arg(plus ? "キャラクタ" : "コマ");
+    return QString("%1行%2列 %3").arg(row + 1).arg(column + 1).arg(ListenerMessages::piece(plus));
+}
+
+QString CellAccessible::boardName(int row, int column, bool plus, bool matches)
+{
+    return nameFor(row, column, plus) + ' ' + ListenerMessages::rightness(matches);
+}
+
+QString CellAccessible::targetName(int row, int column, bool plus)
+{
+    return QStringLiteral("完成図 ") + nameFor(row, column, plus);
+}
+
+bool CellAccessible::matchesTarget(int cell, bool plus)
+{
+    const GameState& g = ::state();
+    if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
+        return true;
+    return (TargetPatterns::targetValue(g.Pattern, g.SizeX, cell) == CellPlus) == plus;
 }
 
 bool CellAccessible::isValid() const
@@ -78,7 +99,8 @@ QString CellAccessible::text(QAccessible::Text t) const
     const int n = grid->size();
     const bool plus = grid->showsPlus(cell_);
     if (t == QAccessible::Name)
-        return nameFor(cell_ / n, cell_ % n, plus);
+        return playable() ? boardName(cell_ / n, cell_ % n, plus, matchesTarget(cell_, plus))
+                          : targetName(cell_ / n, cell_ % n, plus);
     if (t == QAccessible::Description && playable())
         return plus ? QStringLiteral("上下左右のマスを反転します") : QStringLiteral("斜めのマスを反転します");
     return {};

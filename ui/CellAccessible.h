@@ -4,14 +4,21 @@
 
 class GridAccessible;
 
-// One cell of a grid for assistive tools: its place and the piece it shows as its name
-// ("2行3列 コマ"), what a press flips as its description, and on the board a press action that
-// plays the move.
+// One cell of a grid for assistive tools: its place and the piece it shows as its name, on the
+// board with whether it holds the target's piece ("2行3列 コマ 不一致"), on the target with the
+// target's own name before it ("完成図 2行3列 コマ"), so every view of a reader tells the two
+// apart; what a press flips as its description, and on the board a press action that plays
+// the move.
 class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     CellAccessible(GridAccessible* grid, int cell);
 
+    // "2行3列 コマ"
     static QString nameFor(int row, int column, bool plus);
+    static QString boardName(int row, int column, bool plus, bool matches);
+    static QString targetName(int row, int column, bool plus);
+    // True when the target holds this piece at the cell.
+    static bool matchesTarget(int cell, bool plus);
 
     bool isValid() const override;
     QObject* object() const override;

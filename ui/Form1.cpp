@@ -10,6 +10,8 @@
 #include "GridAccessible.h"
 #include "GameState.h"
 #include "HintTables.h"
+#include "CellAccessible.h"
+#include "TargetPatterns.h"
 #include "LineControl.h"
 #include "ListenerMessages.h"
 #include "MessageBoxStyle.h"
@@ -31,6 +33,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QToolTip>
+#include <utility>
 
 namespace {
 // Cells are 36 pixels apart: the 34-pixel picture with its border and a 2-pixel gap.
@@ -102,11 +106,13 @@ void Form1::buildKeyboardAccess()
     describeForReaders();
     hints_ = new HintTables(this);
     connect(board_, &PieceGrid::hintAsked, this, &Form1::giveHint);
+    connect(board_, &PieceGrid::differingAsked, this, &Form1::tellDiffering);
+    connect(board_, &PieceGrid::targetAsked, this, &Form1::tellTargetPiece);
     connect(hints_, &HintTables::ready, this, &Form1::hintTableReady);
     Picture1->setFocus();
     // The counter is read with its caption: "回数 3".
     Label1[0]->setBuddy(Label2);
-    Label2->setAccessibleName("回数");
+    nameCounter();
     // F10 opens the first menu, as on the rest of the desktop; Alt alone highlights the bar.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, &Form1::openMenusByKeyboard);
@@ -408,6 +414,7 @@ void Form1::Init()
     placeCells(n);
     sizeFramesAndWindow(n);
     Setpattern();
+    flippedCells_.clear();
     state().Mode = ModeIdle;
     board_->relaidOut();
     target_->relaidOut();
@@ -466,6 +473,8 @@ void Form1::showBoardPiece(int cell, int16_t value)
 {
     (value == CellPlus ? Image1 : Image2)[cell]->raise();
     board_->pieceShown(cell);
+    if (state().Mode == ModePlay)
+        flippedCells_.push_back(cell);
 }
 
 void Form1::showTargetPiece(int cell, int16_t value)
@@ -486,7 +495,9 @@ void Form1::setCounter(const std::string& text)
 
 void Form1::nameCounter()
 {
-    Label2->setAccessibleName("回数 " + Label2->text().trimmed());
+    // Before the first deal the counter shows nothing, which is a count of none.
+    const QString shown = Label2->text().trimmed();
+    Label2->setAccessibleName("回数 " + (shown.isEmpty() ? QStringLiteral("0") : shown));
 }
 
 void Form1::enableMenuItem(MenuItem item, bool enabled)
@@ -535,18 +546,19 @@ bool Form1::pumpEvents()
     return !platform_.programEnded();
 }
 
-void Form1::report(Report what, int flipped)
+void Form1::report(Report what, int)
 {
     const int count = state().Count;
+    const std::vector<int> flippedCells = std::exchange(flippedCells_, {});
     switch (what) {
     case Report::Dealt:
         hints_->prepare(state().SizeX, state().Pattern);
         board_->dealEnded();
         nameCounter();
-        announcer_->say(ListenerMessages::dealt(count));
+        announcer_->say(ListenerMessages::dealt(count, int(differingCells().size())));
         break;
     case Report::Moved:
-        announcer_->say(ListenerMessages::moved(flipped, count));
+        announcer_->say(ListenerMessages::moved(flippedCells, state().SizeX, count, int(differingCells().size())));
         break;
     case Report::GaveUp:
         board_->dealEnded();
@@ -561,9 +573,16 @@ void Form1::report(Report what, int flipped)
 void Form1::giveHint()
 {
     const GameState& g = state();
-    if (g.Mode != ModePlay || !acceptsCommands())
+    if (!acceptsCommands())
         return;
+    if (g.Mode != ModePlay) {
+        announcer_->say(ListenerMessages::notInPlay());
+        return;
+    }
     const Solver* table = hints_->tableFor(g.SizeX, g.Pattern);
+    // Asked again while it waits, it says nothing more: the hint follows once.
+    if (!table && !hintWaiting_)
+        announcer_->say(ListenerMessages::hintComing());
     hintWaiting_ = table == nullptr;
     if (!table)
         return;
@@ -571,8 +590,39 @@ void Form1::giveHint()
     const int cell = table->bestMove(board);
     if (cell < 0)
         return;
-    board_->placeCursor(cell);
-    announcer_->say(ListenerMessages::hint(cell / g.SizeX, cell % g.SizeX, table->distance(board)));
+    // One message says the cell with its piece: the cursor moves without a word of its own,
+    // which the message would cut off.
+    board_->placeCursor(cell, false);
+    const bool plus = g.Board[cell] == CellPlus;
+    const int movesLeft = table->distance(board);
+    announcer_->say(ListenerMessages::hint(cell, g.SizeX, plus, CellAccessible::matchesTarget(cell, plus), movesLeft));
+    showHintTip(movesLeft);
+}
+
+void Form1::showHintTip(int movesLeft)
+{
+    // Beside the ring, for the eye; it goes with the next key or click.
+    const QRect ring = board_->cursorRing();
+    const QPoint at = Picture1->mapToGlobal(ring.bottomRight());
+    QToolTip::showText(at, QString("あと %1 手").arg(movesLeft), Picture1, ring.adjusted(-4, -4, 4, 4), 4000);
+}
+
+void Form1::tellDiffering()
+{
+    if (acceptsCommands())
+        announcer_->say(ListenerMessages::differing(differingCells(), state().SizeX));
+}
+
+void Form1::tellTargetPiece()
+{
+    if (!acceptsCommands())
+        return;
+    const GameState& g = state();
+    const int cell = board_->cursor();
+    if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
+        return;
+    const bool plus = TargetPatterns::targetValue(g.Pattern, g.SizeX, cell) == CellPlus;
+    announcer_->say(ListenerMessages::targetPiece(cell, g.SizeX, plus));
 }
 
 void Form1::hintTableReady()

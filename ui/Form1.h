@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Announcer;
 class CaptionFrame;
@@ -64,6 +65,10 @@ public:
     // The hint key's answer: the ring on a cell that brings the board one move closer, and the
     // moves still needed said to the listener. Only in play; a 5×5 table may come later.
     void giveHint();
+    // The board keys that tell the listener which cells still differ, and the target's piece
+    // at the cursor's cell.
+    void tellDiffering();
+    void tellTargetPiece();
 
     // The board and target.
     CaptionFrame* Frame3 = nullptr;
@@ -129,6 +134,8 @@ private:
     // The counter as a reader hears it: "回数 3".
     void nameCounter();
     void hintTableReady();
+    // "あと N 手" beside the ring, for a moment.
+    void showHintTip(int movesLeft);
 
     void commandExit();
     void commandSettings();
@@ -145,6 +152,8 @@ private:
     Announcer* announcer_ = nullptr;
     HintTables* hints_ = nullptr;
     bool hintWaiting_ = false;
+    // The board cells the move in progress has flipped, for its message.
+    std::vector<int> flippedCells_;
     // Message boxes and dialogs of this window open at the moment.
     int modalsOpen_ = 0;
     std::unique_ptr<WindowLossWatch> lossWatch_;

@@ -1,13 +1,44 @@
 #include "ListenerMessages.h"
 
-QString ListenerMessages::dealt(int count)
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+// The cells in reading order.
+QString places(std::vector<int> cells, int size)
 {
-    return QString("ゲーム開始 回数 %1").arg(count);
+    std::sort(cells.begin(), cells.end());
+    QStringList named;
+    for (int cell : cells)
+        named << ListenerMessages::place(cell, size);
+    return named.join(' ');
+}
+} // namespace
+
+QString ListenerMessages::place(int cell, int size)
+{
+    return QString("%1行%2列").arg(cell / size + 1).arg(cell % size + 1);
 }
 
-QString ListenerMessages::moved(int flipped, int count)
+QString ListenerMessages::piece(bool plus)
 {
-    return QString("%1マス反転 回数 %2").arg(flipped).arg(count);
+    return plus ? QStringLiteral("キャラクタ") : QStringLiteral("コマ");
+}
+
+QString ListenerMessages::rightness(bool matches)
+{
+    return matches ? QStringLiteral("一致") : QStringLiteral("不一致");
+}
+
+QString ListenerMessages::dealt(int count, int differing)
+{
+    return QString("ゲーム開始 回数 %1 不一致 %2マス").arg(count).arg(differing);
+}
+
+QString ListenerMessages::moved(const std::vector<int>& flipped, int size, int count, int differing)
+{
+    return QString("%1マス反転 %2 回数 %3 不一致 %4マス")
+        .arg(flipped.size()).arg(places(flipped, size)).arg(count).arg(differing);
 }
 
 QString ListenerMessages::gaveUp()
@@ -20,7 +51,24 @@ QString ListenerMessages::notInPlay()
     return QStringLiteral("ゲーム中ではありません");
 }
 
-QString ListenerMessages::hint(int row, int column, int movesLeft)
+QString ListenerMessages::hint(int cell, int size, bool plus, bool matches, int movesLeft)
 {
-    return QString("ヒント %1行%2列 あと %3 手").arg(row + 1).arg(column + 1).arg(movesLeft);
+    return QString("ヒント %1 %2 %3 あと %4 手").arg(place(cell, size), piece(plus), rightness(matches)).arg(movesLeft);
+}
+
+QString ListenerMessages::hintComing()
+{
+    return QStringLiteral("ヒントを準備しています");
+}
+
+QString ListenerMessages::differing(const std::vector<int>& cells, int size)
+{
+    if (cells.empty())
+        return QStringLiteral("すべて一致");
+    return QString("不一致 %1マス %2").arg(cells.size()).arg(places(cells, size));
+}
+
+QString ListenerMessages::targetPiece(int cell, int size, bool plus)
+{
+    return QString("完成図 %1 %2").arg(place(cell, size), piece(plus));
 }

@@ -1,13 +1,29 @@
 #pragma once
 #include <QString>
+#include <vector>
 
-// The short messages a screen reader speaks as the game goes on.
+// The short messages a screen reader speaks as the game goes on. Cells are told by row and
+// column from 1 ("2行3列"), pieces as the legend names them, and a board cell as 一致 where
+// it holds the target's piece and 不一致 where it does not.
 class ListenerMessages {
 public:
-    static QString dealt(int count);
-    static QString moved(int flipped, int count);
+    // Play begins: the count and how many cells differ from the target.
+    static QString dealt(int count, int differing);
+    // A move: the cells it flipped, the count, and how many cells still differ.
+    static QString moved(const std::vector<int>& flipped, int size, int count, int differing);
     static QString gaveUp();
     static QString notInPlay();
-    // The cell (row and column from 0) that brings the board closer, and the moves still needed.
-    static QString hint(int row, int column, int movesLeft);
+    // The cell that brings the board closer, as the board shows it, and the moves still needed.
+    static QString hint(int cell, int size, bool plus, bool matches, int movesLeft);
+    // The first 5×5 hint of a pattern while its table is still being made.
+    static QString hintComing();
+    // The cells still differing from the target, or that none do.
+    static QString differing(const std::vector<int>& cells, int size);
+    // The target's piece at the cell.
+    static QString targetPiece(int cell, int size, bool plus);
+
+    // "2行3列"
+    static QString place(int cell, int size);
+    static QString piece(bool plus);
+    static QString rightness(bool matches);
 };

@@ -104,7 +104,7 @@ void PieceGrid::relaidOut()
     updateCursorFrame();
 }
 
-void PieceGrid::placeCursor(int cell)
+void PieceGrid::placeCursor(int cell, bool tell)
 {
     if (cell < 0 || cell >= cellCount())
         return;
@@ -113,7 +113,7 @@ void PieceGrid::placeCursor(int cell)
     column_ = cell % size();
     keyboardUsed_ = true;
     updateCursorFrame();
-    if (moved)
+    if (moved && tell)
         notify(cursor(), News::Focused);
 }
 
@@ -174,6 +174,12 @@ bool PieceGrid::keyPressed(int key)
         return true;
     case Qt::Key_H:
         emit hintAsked();
+        return true;
+    case Qt::Key_D:
+        emit differingAsked();
+        return true;
+    case Qt::Key_T:
+        emit targetAsked();
         return true;
     default:
         return false;

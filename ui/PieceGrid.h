@@ -50,15 +50,19 @@ public:
     void pieceShown(int cell);
     void relaidOut();
     void dealEnded();
-    // Puts the cursor on the cell and draws it, as a key would.
-    void placeCursor(int cell);
+    // Puts the cursor on the cell and draws it, as a key would. Unless `tell`, assistive tools
+    // are not told: the caller says the cell in a message of its own.
+    void placeCursor(int cell, bool tell = true);
 
 signals:
     // Sent with each change assistive tools are told of: a cell renamed by a flip or reached
     // by the cursor.
     void announced(int cell, PieceGrid::News news);
-    // The hint key was pressed on the board.
+    // The hint key (H) was pressed on the board; the key that asks which cells still differ
+    // (D); the key that asks the target's piece at the cursor's cell (T).
     void hintAsked();
+    void differingAsked();
+    void targetAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

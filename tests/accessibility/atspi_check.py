@@ -67,20 +67,30 @@ pyatspi.Registry.registerEventListener(lambda ev: heard.append(ev.source.name),
 start = find(app, lambda a: a.name == "スタート", "スタート item")
 start.queryAction().doAction(0)
 counter = find(app, lambda a: a.getRoleName() == "label" and a.name.startswith("回数 "), "counter")
+give_up = find(app, lambda a: a.name == "ギブアップ", "ギブアップ item")
+# The deal has ended when ギブアップ is offered.
 deadline = time.time() + 10
-while counter.name != "回数 0" and time.time() < deadline:
+while not give_up.getState().contains(pyatspi.STATE_SENSITIVE) and time.time() < deadline:
     time.sleep(0.1)
+if not give_up.getState().contains(pyatspi.STATE_SENSITIVE):
+    fail("after スタート the deal never ended")
 if counter.name != "回数 0":
     fail(f"after スタート the counter reads {counter.name!r}")
-# A deal tells the reader each cell it changed once, and the count once, as play begins.
+# A deal tells the reader each cell it changed once, and the count, which read 0 before the
+# deal too, at most once, as play begins.
 time.sleep(0.5)
 counts = [name for name in heard if name.startswith("回数")]
 renamed = [name.split(" ")[0] for name in heard if "行" in name]
 others = [name for name in heard if name not in counts and "行" not in name]
-if counts != ["回数 0"] or len(renamed) != len(set(renamed)) or len(renamed) > 9 or others:
+if counts not in ([], ["回数 0"]) or len(renamed) != len(set(renamed)) or len(renamed) > 9 or others:
     fail(f"a deal sent the names {heard}")
 
 before = {name: cell.name for name, cell in cells(app).items()}
+
+
+def piece(name):
+    """The piece a board cell's name tells: "2行3列 キャラクタ 一致"."""
+    return name.split(" ")[1]
 
 
 def flipped_by(row, column, plus):
@@ -92,14 +102,14 @@ def flipped_by(row, column, plus):
 
 def completes(flips):
     """Whether pressing leaves every cell a キャラクタ, the 3x3 target the game starts with."""
-    return all(before[name].endswith("キャラクタ") != (name in flips) for name in before)
+    return all((piece(before[name]) == "キャラクタ") != (name in flips) for name in before)
 
 
 # Whatever the deal gave: the first cell, from the centre on, whose press leaves the game in play,
 # so the press is heard as a move rather than ending in the completion box.
 for row, column in [(2, 2), (1, 1), (1, 2), (2, 1)]:
     name = f"{row}行{column}列"
-    expected = flipped_by(row, column, before[name].endswith("キャラクタ"))
+    expected = flipped_by(row, column, piece(before[name]) == "キャラクタ")
     if not completes(expected):
         break
 centre = cells(app)[name]

@@ -106,13 +106,14 @@ press("Return", r"notification ゲーム開始 回数 0", "スタート chosen")
 # Hints and presses to the end: each move is heard with its count, then the completion box.
 count = 0
 while True:
-    hint = press("h", r"notification ヒント (\d)行(\d)列 あと (\d+) 手", f"the hint after {count} moves")
-    left = int(hint.group(3))
+    hint = press("h", r"notification ヒント (\d)行(\d)列 (キャラクタ|コマ) (一致|不一致) あと (\d+) 手",
+                 f"the hint after {count} moves")
+    left = int(hint.group(5))
     count += 1
     if left == 1:
         press("space", r"おめでどう", "the completing move")
         break
-    press("space", rf"notification \dマス反転 回数 {count}\.?$", f"move {count}")
+    press("space", rf"notification \dマス反転( \d行\d列)+ 回数 {count} 不一致 \d+マス\.?$", f"move {count}")
 press("Return", r"\d行\d列", "the completion box closed: the board again")
 press("space", r"notification ゲーム中ではありません", "a press with no game in play")
 

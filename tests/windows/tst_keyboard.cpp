@@ -14,11 +14,13 @@
 #include "PieceImage.h"
 #include "PiecePictures.h"
 #include "Solver.h"
+#include "TargetPatterns.h"
 #include "TestPlatform.h"
 #include "WindowProbe.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QToolTip>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -79,7 +81,9 @@ private slots:
     void nothingIsSaidFromAHiddenWindow();
     void hintAndSpaceCompleteEveryGameInTheFewestMoves_data();
     void hintAndSpaceCompleteEveryGameInTheFewestMoves();
-    void hintOutsidePlayDoesNothing();
+    void hintOutsidePlaySaysWhy();
+    void targetKeyTellsTheTargetsPieceAtTheCursor_data();
+    void targetKeyTellsTheTargetsPieceAtTheCursor();
 
 private:
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -463,6 +467,14 @@ void KeyboardTest::gridsAsAssistiveToolsSeeThem()
     state().Pattern = int16_t(pattern);
     w.Init();
 
+    // As laid, every board cell matches; after a move its flipped cells do not.
+    for (bool moved : {false, true}) {
+    if (moved) {
+        state().Mode = ModePlay;
+        w.game().moveMatchingPiece(size + 1);
+        QVERIFY(!differingCells().empty());
+    }
+    const std::vector<int> differing = differingCells();
     const std::pair<QWidget*, bool> grids[] = {{w.Picture1, true}, {w.Picture2, false}};
     for (const auto& [view, playable] : grids) {
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view);
@@ -475,8 +487,14 @@ void KeyboardTest::gridsAsAssistiveToolsSeeThem()
             QVERIFY(cell && cell->isValid());
             QCOMPARE(grid->indexOfChild(cell), i);
             QCOMPARE(cell->parent(), grid);
-            const bool plus = state().Board[i] == CellPlus;
-            QCOMPARE(cell->text(QAccessible::Name), CellAccessible::nameFor(i / size, i % size, plus));
+            const bool matches = std::find(differing.begin(), differing.end(), i) == differing.end();
+            const bool plus = playable ? state().Board[i] == CellPlus
+                                       : TargetPatterns::targetValue(pattern, size, i) == CellPlus;
+            QCOMPARE(cell->text(QAccessible::Name),
+                     playable ? QString("%1行%2列 %3 %4").arg(i / size + 1).arg(i % size + 1)
+                                    .arg(plus ? "キャラクタ" : "コマ", matches ? "一致" : "不一致")
+                              : QString("完成図 %1行%2列 %3").arg(i / size + 1).arg(i % size + 1)
+                                    .arg(plus ? "キャラクタ" : "コマ"));
             QCOMPARE(cell->role(), playable ? QAccessible::Button : QAccessible::StaticText);
             QAccessibleActionInterface* actions = cell->actionInterface();
             QCOMPARE(actions ? actions->actionNames() : QStringList(),
@@ -487,6 +505,7 @@ void KeyboardTest::gridsAsAssistiveToolsSeeThem()
             QCOMPARE(cell->rect(), QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()));
             QCOMPARE(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
         }
+    }
     }
     // The board's cell under the cursor is the focused one.
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.Picture1);
@@ -549,7 +568,7 @@ void KeyboardTest::aFlipRenamesExactlyTheFlippedCells()
         const QString now = grid->child(i)->text(QAccessible::Name);
         QCOMPARE(now != before[i], flipped.count(i) == 1);
     }
-    QCOMPARE(grid->child(1)->text(QAccessible::Name), QString("1行2列 コマ"));
+    QCOMPARE(grid->child(1)->text(QAccessible::Name), QString("1行2列 コマ 不一致"));
     std::set<int> renamed;
     for (const QList<QVariant>& event : announced)
         if (event.at(1).value<PieceGrid::News>() == PieceGrid::News::Renamed)
@@ -616,7 +635,8 @@ void KeyboardTest::counterIsReadWithItsCaption()
 {
     Form1& w = *window_;
     QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(w.Label2);
-    QCOMPARE(counter->text(QAccessible::Name), QString("回数"));
+    // Before the first deal it shows nothing, and reads as a count all the same.
+    QCOMPARE(counter->text(QAccessible::Name), QString("回数 0"));
     w.Start->trigger();
     keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Space});
     QCOMPARE(state().Count, int16_t(3));
@@ -678,12 +698,28 @@ void KeyboardTest::listenerHearsEachEventOnce_data()
     const auto playOn = [](int16_t mode) {
         return Step([mode](Form1&, ModalDriver&) { state().Mode = mode; });
     };
-    QTest::newRow("deal") << nothing << deal << "ゲーム開始 回数 0";
-    QTest::newRow("replay") << deal << Step([](Form1& w, ModalDriver&) { w.RePlay->trigger(); }) << "ゲーム開始 回数 0";
-    // On a plain 3x3 board a corner's plus piece flips two cells, the centre's four.
-    QTest::newRow("move on a corner") << playOn(ModePlay) << press(0) << "2マス反転 回数 1";
-    QTest::newRow("move in the centre") << playOn(ModePlay) << press(4) << "4マス反転 回数 1";
+    // A deal says how many cells differ, %d standing for that count here.
+    QTest::newRow("deal") << nothing << deal << "ゲーム開始 回数 0 不一致 %dマス";
+    QTest::newRow("replay") << deal << Step([](Form1& w, ModalDriver&) { w.RePlay->trigger(); })
+                            << "ゲーム開始 回数 0 不一致 %dマス";
+    // On a plain 3x3 board a corner's plus piece flips two cells, the centre's four; the cells
+    // are told in reading order.
+    QTest::newRow("move on a corner") << playOn(ModePlay) << press(0) << "2マス反転 1行2列 2行1列 回数 1 不一致 2マス";
+    QTest::newRow("move in the centre") << playOn(ModePlay) << press(4)
+                                        << "4マス反転 1行2列 2行1列 2行3列 3行2列 回数 1 不一致 4マス";
     QTest::newRow("press with no game") << nothing << press(4) << "ゲーム中ではありません";
+    const auto thenKey = [this](const Step& first, int k) {
+        return Step([this, first, k](Form1& w, ModalDriver& modals) {
+            if (first)
+                first(w, modals);
+            key(k);
+        });
+    };
+    QTest::newRow("D on the target") << nothing << thenKey(nullptr, Qt::Key_D) << "すべて一致";
+    QTest::newRow("D after a move") << Step([press, playOn](Form1& w, ModalDriver& m) {
+        playOn(ModePlay)(w, m);
+        press(4)(w, m);
+    }) << thenKey(nullptr, Qt::Key_D) << "不一致 4マス 1行2列 2行1列 2行3列 3行2列";
     QTest::newRow("press while dealing") << playOn(ModeAuto) << press(4) << "";
     QTest::newRow("give up") << deal << Step([](Form1& w, ModalDriver& modals) {
         BoxAnswerer::answerNext(modals, QMessageBox::Yes);
@@ -710,8 +746,10 @@ void KeyboardTest::listenerHearsEachEventOnce()
     QFETCH(Step, step);
     QFETCH(QString, heard);
     heardAfter([&] { before(*window_, modals_); });
+    const QStringList said = heardAfter([&] { step(*window_, modals_); });
+    heard.replace("%d", QString::number(differingCells().size()));
     const QStringList expected = heard.isEmpty() ? QStringList() : QStringList{heard};
-    QCOMPARE(heardAfter([&] { step(*window_, modals_); }), expected);
+    QCOMPARE(said, expected);
 }
 
 void KeyboardTest::nothingIsSaidFromAHiddenWindow()
@@ -752,11 +790,17 @@ void KeyboardTest::hintAndSpaceCompleteEveryGameInTheFewestMoves()
     for (int left = fewest; left > 0 && !seen->shown; --left) {
         said.clear();
         key(Qt::Key_H);
-        // The first 5x5 hint waits for its table, made off the event thread.
-        QTRY_VERIFY2_WITH_TIMEOUT(!said.isEmpty(), "no hint came", 10000);
+        // A 5x5 table is made off the event thread; a hint asked before it is there says so
+        // and follows once it is.
+        QTRY_VERIFY2_WITH_TIMEOUT(!said.isEmpty() && said.last().at(0).toString().contains("手"), "no hint came", 10000);
         const int count = state().Count;
-        QVERIFY2(said.last().at(0).toString().endsWith(QString("あと %1 手").arg(left)),
-                 qPrintable(said.last().at(0).toString()));
+        // The hinted cell as the board reads it, in the one message: the cursor moved without
+        // a word that the message would cut off.
+        const int cell = w.boardGrid()->cursor();
+        const QString name = QAccessible::queryAccessibleInterface(w.Picture1)->child(cell)->text(QAccessible::Name);
+        QCOMPARE(said.last().at(0).toString(), QString("ヒント %1 あと %2 手").arg(name).arg(left));
+        QVERIFY2(QToolTip::isVisible() && QToolTip::text() == QString("あと %1 手").arg(left),
+                 qPrintable("the tip beside the ring says: " + QToolTip::text()));
         QVERIFY(w.boardGrid()->cursorShown());
         // A hint is not a move.
         QCOMPARE(state().Count, int16_t(count));
@@ -767,10 +811,35 @@ void KeyboardTest::hintAndSpaceCompleteEveryGameInTheFewestMoves()
     QCOMPARE(state().Mode, ModeIdle);
 }
 
-void KeyboardTest::hintOutsidePlayDoesNothing()
+void KeyboardTest::targetKeyTellsTheTargetsPieceAtTheCursor_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pattern");
+    for (int size = 3; size <= 5; ++size)
+        QTest::addRow("%dx%d", size, size) << size << (size + 1) % TargetPatterns::Count;
+}
+
+void KeyboardTest::targetKeyTellsTheTargetsPieceAtTheCursor()
+{
+    QFETCH(int, size);
+    QFETCH(int, pattern);
+    Form1& w = *window_;
+    state().SizeX = state().SizeY = int16_t(size);
+    state().Pattern = int16_t(pattern);
+    w.Init();
+    heardAfter([&] { w.Start->trigger(); });
+    QAccessibleInterface* target = QAccessible::queryAccessibleInterface(w.Picture2);
+    for (int cell = 0; cell < size * size; ++cell) {
+        moveCursorTo(cell);
+        // What T says is what the target's own cell reads as.
+        QCOMPARE(heardAfter([&] { key(Qt::Key_T); }), QStringList{target->child(cell)->text(QAccessible::Name)});
+    }
+}
+
+void KeyboardTest::hintOutsidePlaySaysWhy()
 {
     const QImage before = grabWindow();
-    QCOMPARE(heardAfter([&] { key(Qt::Key_H); }), QStringList());
+    QCOMPARE(heardAfter([&] { key(Qt::Key_H); }), QStringList{"ゲーム中ではありません"});
     QCOMPARE(grabWindow(), before);
     QVERIFY(!window_->boardGrid()->cursorShown());
 }
