@@ -8,6 +8,11 @@
 #include "CaptionFrame.h"
 #include "OptionButton.h"
 
+#include "Announcer.h"
+#include "ChosenChildrenAccessible.h"
+#include "ListenerMessages.h"
+#include "TargetPatterns.h"
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
@@ -49,7 +54,52 @@ Form3::Form3(QWidget* mainWindow, std::function<void()> mainInit)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    describeForReaders();
     Load();
+}
+
+void Form3::describeForReaders()
+{
+    // The dialog is read with its heading; each frame is a group a reader names on entering it.
+    setAccessibleName(windowTitle() + ' ' + Label1->text());
+    ChosenChildrenAccessible::attach(Frame1, QAccessible::Grouping, {Option1[0], Option1[1], Option1[2]});
+    ChosenChildrenAccessible::attach(Frame2, QAccessible::Grouping,
+                                     {Option2[0], Option2[1], Option2[2], Option2[3], Option2[4]});
+    Frame1->setAccessibleName("Size 盤の大きさ");
+    Frame2->setAccessibleName("Pattern 完成図");
+    // "3 X 3" would be read with the letter X.
+    for (int k = 0; k < 3; ++k)
+        Option1[k]->setAccessibleName(QString("%1×%1").arg(k + 3));
+    announcer_ = new Announcer(this);
+}
+
+void Form3::tabToTheChosen(QButtonGroup* group)
+{
+    // As in any radio group, Tab enters at the chosen option and leaves from it; the arrows
+    // move among the options and choose.
+    for (QAbstractButton* option : group->buttons())
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Form3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The keys start on the chosen size, so the arrows choose from there.
+    for (OptionButton* option : Option1)
+        if (option->isChecked())
+            option->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form3::tellChosenTarget()
+{
+    const GameState& g = state();
+    if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
+        return;
+    std::vector<int> diagonal;
+    for (int i = 0; i < g.SizeX * g.SizeY; ++i)
+        if (TargetPatterns::targetValue(g.Pattern, g.SizeX, i) == CellDiag)
+            diagonal.push_back(i);
+    announcer_->say(ListenerMessages::chosenTarget(g.SizeX, diagonal));
 }
 
 void Form3::buildSizeFrame()
@@ -64,7 +114,8 @@ void Form3::buildSizeFrame()
         Twips::place(Option1[k], 216, 252 + 288 * k, 984, 204);
     }
     // Checking an option, by a click or by Load, runs its handler.
-    connect(group, &QButtonGroup::idToggled, this, [this](int k, bool on) {
+    connect(group, &QButtonGroup::idToggled, this, [this, group](int k, bool on) {
+        tabToTheChosen(group);
         if (on)
             Option1Click(k);
     });
@@ -99,7 +150,8 @@ void Form3::buildPatternFrame()
         Option2[k] = addOption(group, Frame2, QString("Pattern%1").arg(k + 1), "Option2", k, Fonts::gothic(9, true));
         Twips::place(Option2[k], 144, tops[k], 1092, k == 0 ? 204 : 192);
     }
-    connect(group, &QButtonGroup::idToggled, this, [this](int k, bool on) {
+    connect(group, &QButtonGroup::idToggled, this, [this, group](int k, bool on) {
+        tabToTheChosen(group);
         if (on)
             Option2Click(k);
     });
@@ -111,6 +163,7 @@ void Form3::Load()
     // Selecting an option runs its handler, as a click would.
     Option1[g.SizeX - 3]->setChecked(true);
     Option2[g.Pattern]->setChecked(true);
+    loaded_ = true;
 }
 
 void Form3::Option1Click(int k)
@@ -118,10 +171,14 @@ void Form3::Option1Click(int k)
     state().SizeX = static_cast<int16_t>(k + 3);
     state().SizeY = static_cast<int16_t>(k + 3);
     mainInit_();
+    if (loaded_)
+        tellChosenTarget();
 }
 
 void Form3::Option2Click(int k)
 {
     state().Pattern = static_cast<int16_t>(k);
     mainInit_();
+    if (loaded_)
+        tellChosenTarget();
 }

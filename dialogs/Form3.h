@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+class Announcer;
 class CaptionFrame;
 class OptionButton;
 class QButtonGroup;
@@ -24,6 +25,9 @@ public:
     CaptionFrame* Frame2 = nullptr;
     std::array<OptionButton*, 5> Option2{};
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildSizeFrame();
     void buildPatternFrame();
@@ -34,6 +38,13 @@ private:
     void Load();
     void Option1Click(int k);
     void Option2Click(int k);
+    void describeForReaders();
+    static void tabToTheChosen(QButtonGroup* group);
+    // Tells a listener the target the choice gives.
+    void tellChosenTarget();
 
     std::function<void()> mainInit_;
+    Announcer* announcer_ = nullptr;
+    // Choices made before this are the dialog's own setting up, not the player's.
+    bool loaded_ = false;
 };

@@ -13,6 +13,7 @@
 #include "PieceGrid.h"
 #include "PieceImage.h"
 #include "PiecePictures.h"
+#include "Form3.h"
 #include "Solver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
@@ -20,6 +21,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPushButton>
 #include <QToolTip>
 #include <QAction>
 #include <QLabel>
@@ -82,6 +84,7 @@ private slots:
     void hintAndSpaceCompleteEveryGameInTheFewestMoves_data();
     void hintAndSpaceCompleteEveryGameInTheFewestMoves();
     void hintOutsidePlaySaysWhy();
+    void settingsByKeysChooseAndTellTheTarget();
     void targetKeyTellsTheTargetsPieceAtTheCursor_data();
     void targetKeyTellsTheTargetsPieceAtTheCursor();
 
@@ -834,6 +837,54 @@ void KeyboardTest::targetKeyTellsTheTargetsPieceAtTheCursor()
         // What T says is what the target's own cell reads as.
         QCOMPARE(heardAfter([&] { key(Qt::Key_T); }), QStringList{target->child(cell)->text(QAccessible::Name)});
     }
+}
+
+void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
+{
+    Form1& w = *window_;
+    state().SizeX = state().SizeY = 4;
+    state().Pattern = 2;
+    w.Init();
+    QStringList said;
+    QString focusedFirst, focusedInPatterns, sizeName, groups;
+    modals_.onNextModal("the settings dialog", [&](QWidget* dialog) {
+        auto* form = static_cast<Form3*>(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* announcer = form->findChild<Announcer*>();
+        QVERIFY(announcer);
+        QObject::connect(announcer, &Announcer::said, form, [&](const QString& m) { said << m; });
+        const auto press = [](int k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+            QApplication::processEvents();
+        };
+        // The keys start on the chosen size; Down chooses the next, as in any radio group.
+        focusedFirst = QApplication::focusWidget()->objectName() + QApplication::focusWidget()->property("index").toString();
+        press(Qt::Key_Down);
+        sizeName = QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        focusedInPatterns = QApplication::focusWidget()->objectName() + QApplication::focusWidget()->property("index").toString();
+        press(Qt::Key_Up);
+        groups = QAccessible::queryAccessibleInterface(form->Frame1)->text(QAccessible::Name) + " / "
+            + QAccessible::queryAccessibleInterface(form->Frame2)->text(QAccessible::Name);
+        form->Command1->click();
+    });
+    w.SetA->trigger();
+    QCOMPARE(focusedFirst, QString("Option11"));
+    QCOMPARE(sizeName, QString("5×5"));
+    QCOMPARE(focusedInPatterns, QString("Option22"));
+    QCOMPARE(state().SizeX, int16_t(5));
+    QCOMPARE(state().Pattern, int16_t(1));
+    QCOMPARE(groups, QString("Size 盤の大きさ / Pattern 完成図"));
+    // Each choice tells the target it gives: where its diagonal pieces stand.
+    QCOMPARE(said.size(), 2);
+    for (const QString& message : said)
+        QVERIFY2(message.startsWith("完成図 5×5 "), qPrintable(message));
+    QStringList diagonal;
+    for (int i = 0; i < 25; ++i)
+        if (TargetPatterns::targetValue(1, 5, i) == CellDiag)
+            diagonal << QString("%1行%2列").arg(i / 5 + 1).arg(i % 5 + 1);
+    QVERIFY2(said.last().contains(diagonal.join(' ')), qPrintable(said.last() + " lacks " + diagonal.join(' ')));
 }
 
 void KeyboardTest::hintOutsidePlaySaysWhy()

@@ -68,6 +68,14 @@ QString ListenerMessages::differing(const std::vector<int>& cells, int size)
     return QString("不一致 %1マス %2").arg(cells.size()).arg(places(cells, size));
 }
 
+QString ListenerMessages::chosenTarget(int size, const std::vector<int>& diagonalCells)
+{
+    if (diagonalCells.empty())
+        return QString("完成図 %1×%1 すべてキャラクタ").arg(size);
+    return QString("完成図 %1×%1 コマ %2マス %3 ほかはキャラクタ")
+        .arg(size).arg(diagonalCells.size()).arg(places(diagonalCells, size));
+}
+
 QString ListenerMessages::targetPiece(int cell, int size, bool plus)
 {
     return QString("完成図 %1 %2").arg(place(cell, size), piece(plus));

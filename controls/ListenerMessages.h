@@ -21,6 +21,9 @@ public:
     static QString differing(const std::vector<int>& cells, int size);
     // The target's piece at the cell.
     static QString targetPiece(int cell, int size, bool plus);
+    // A target picture chosen in the settings, in brief: its size and where its diagonal
+    // pieces stand (the other cells hold the plus piece).
+    static QString chosenTarget(int size, const std::vector<int>& diagonalCells);
 
     // "2行3列"
     static QString place(int cell, int size);
