@@ -76,6 +76,14 @@ QString ListenerMessages::chosenTarget(int size, const std::vector<int>& diagona
         .arg(size).arg(diagonalCells.size()).arg(places(diagonalCells, size));
 }
 
+QString ListenerMessages::strip(const QString& numbers)
+{
+    const QString shown = numbers.simplified();
+    if (numbers.isNull())
+        return QStringLiteral("記録を隠しました");
+    return shown.isEmpty() ? QStringLiteral("記録 なし") : QStringLiteral("記録 ") + shown;
+}
+
 QString ListenerMessages::targetPiece(int cell, int size, bool plus)
 {
     return QString("完成図 %1 %2").arg(place(cell, size), piece(plus));

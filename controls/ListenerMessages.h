@@ -25,6 +25,10 @@ public:
     // pieces stand (the other cells hold the plus piece).
     static QString chosenTarget(int size, const std::vector<int>& diagonalCells);
 
+    // The about box's record of the deal as its numbers, or that it hides again (`numbers`
+    // empty).
+    static QString strip(const QString& numbers);
+
     // "2行3列"
     static QString place(int cell, int size);
     static QString piece(bool plus);

@@ -6,6 +6,10 @@
 #include "ShapeControl.h"
 #include "Twips.h"
 
+#include "Announcer.h"
+#include "ListenerMessages.h"
+
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,6 +62,17 @@ Form2::Form2(QWidget* parent)
     Picture2->setObjectName("Picture2");
     Twips::place(Picture2, 36, 324, 2316, 264);
     Picture2->hide();
+    announcer_ = new Announcer(this);
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_H || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    toggleStrip();
+    announcer_->say(ListenerMessages::strip(Picture2->isHidden() ? QString() : Picture2->text()));
 }
 
 void Form2::paintEvent(QPaintEvent*)

@@ -2,13 +2,15 @@
 #include <QDialog>
 #include <array>
 
+class Announcer;
 class HistoryStrip;
 class QLabel;
 class QPushButton;
 class ShapeControl;
 
 // The about box. It also carries the hidden history strip, which a left press with exactly
-// Ctrl and Alt held on any of its text lines shows or hides.
+// Ctrl and Alt held on any of its text lines shows or hides, and so does the H key; by the
+// key a listener hears the strip's numbers, or that it is hidden again.
 class Form2 : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Escape and the close box both end here.
     void reject() override;
 
@@ -37,4 +40,5 @@ private:
     void toggleStrip();
 
     bool unloading_ = false;
+    Announcer* announcer_ = nullptr;
 };

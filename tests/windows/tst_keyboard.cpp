@@ -85,6 +85,7 @@ private slots:
     void hintAndSpaceCompleteEveryGameInTheFewestMoves();
     void hintOutsidePlaySaysWhy();
     void settingsByKeysChooseAndTellTheTarget();
+    void theStripHasAKeyOfItsOwn();
     void targetKeyTellsTheTargetsPieceAtTheCursor_data();
     void targetKeyTellsTheTargetsPieceAtTheCursor();
 
@@ -650,6 +651,25 @@ void KeyboardTest::counterIsReadWithItsCaption()
     QVERIFY2(labelled, "the counter is not labelled by its caption");
 }
 
+void KeyboardTest::theStripHasAKeyOfItsOwn()
+{
+    Form1& w = *window_;
+    w.Start->trigger();
+    w.Info->trigger();
+    Form2* about = w.aboutBox();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    HistoryStrip* strip = about->Picture2;
+    QStringList said;
+    connect(about->findChild<Announcer*>(), &Announcer::said, about, [&](const QString& m) { said << m; });
+    QTest::keyClick(about->focusWidget() ? about->focusWidget() : about, Qt::Key_H);
+    QVERIFY(strip->isVisible());
+    QTRY_COMPARE(said, QStringList{"記録 " + strip->text().simplified()});
+    QTest::keyClick(about->focusWidget() ? about->focusWidget() : about, Qt::Key_H);
+    QVERIFY(!strip->isVisible());
+    QTRY_COMPARE(said.size(), 2);
+    QCOMPARE(said.last(), QString("記録を隠しました"));
+}
+
 void KeyboardTest::historyStripReadsAsItsNumbersOnlyWhenShown()
 {
     Form1& w = *window_;
@@ -850,6 +870,7 @@ void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
     modals_.onNextModal("the settings dialog", [&](QWidget* dialog) {
         auto* form = static_cast<Form3*>(dialog);
         QVERIFY(QTest::qWaitForWindowActive(form));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == form);
         auto* announcer = form->findChild<Announcer*>();
         QVERIFY(announcer);
         QObject::connect(announcer, &Announcer::said, form, [&](const QString& m) { said << m; });
