@@ -1,10 +1,12 @@
 #include "Solver.h"
 
 #include "GameState.h"
+#include "LayerCrew.h"
 #include "TargetPatterns.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -107,6 +109,8 @@ void Solver::search(const Options& options)
     // The words the layer's boards lie in, while they are few.
     std::vector<uint32_t> holding = {uint32_t(target_ >> 6)};
     bool sparse = true;
+    // Made at the first large layer.
+    std::unique_ptr<LayerCrew> crew;
     for (int d = 1;; ++d) {
         if (stopped(options))
             return;
@@ -130,12 +134,9 @@ void Solver::search(const Options& options)
                     foundBy[size_t(t)] += settle(next, d, chunk, end);
                 }
             };
-            std::vector<std::thread> helpers;
-            for (int t = 1; t < threads; ++t)
-                helpers.emplace_back(fill, t);
-            fill(0);
-            for (std::thread& helper : helpers)
-                helper.join();
+            if (!crew)
+                crew = std::make_unique<LayerCrew>(threads);
+            crew->run(fill);
             if (stopped(options))
                 return;
             for (int64_t n : foundBy)

@@ -20,6 +20,9 @@ WordArray::WordArray(size_t count) : count_(count)
             throw std::bad_alloc();
         words_ = static_cast<uint64_t*>(pages);
         mapped_ = true;
+        // Large pages where the system has them: the search sweeps the whole array, and
+        // fewer, larger pages spare it thousands of page faults and translation misses.
+        madvise(pages, bytes, MADV_HUGEPAGE);
     } else {
         words_ = new uint64_t[count ? count : 1]();
     }

@@ -1,0 +1,30 @@
+#pragma once
+#include <barrier>
+#include <functional>
+#include <thread>
+#include <vector>
+
+// A few threads kept for one search, so each layer is shared out without starting threads
+// anew: run() hands every member its part of one job and returns when all are done.
+class LayerCrew {
+public:
+    explicit LayerCrew(int members);
+    ~LayerCrew();
+    LayerCrew(const LayerCrew&) = delete;
+    LayerCrew& operator=(const LayerCrew&) = delete;
+
+    int members() const { return members_; }
+    // Runs job(part) for every part from 0 to members() - 1 at once, part 0 on the calling
+    // thread.
+    void run(const std::function<void(int part)>& job);
+
+private:
+    void serve(int part);
+
+    int members_;
+    std::barrier<> start_;
+    std::barrier<> done_;
+    const std::function<void(int)>* job_ = nullptr;
+    bool leaving_ = false;
+    std::vector<std::thread> helpers_;
+};
