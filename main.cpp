@@ -51,12 +51,12 @@ int main(int argc, char* argv[])
         DisplayGuard::reportNoDisplay(argv[0], x11, "no such screen");
         return 1;
     }
-    if (!StartupSettings::settleScale(argv[0]))
+    if (!StartupSettings::settleScale(argv[0]) || !StartupSettings::scaleSettingsAreNumbers(argv[0]))
         return 1;
     DisplayGuard guard(argv[0], namedDisplay());
     QApplication app(argc, argv);
     guard.release();
-    if (!StartupSettings::colourDepthUsable(argv[0]))
+    if (!StartupSettings::colourDepthUsable(argv[0]) || !StartupSettings::settleScreenScale(argv[0], argv))
         return 1;
     ProgramSetup::apply();
     QtPlatform platform;

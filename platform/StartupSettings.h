@@ -15,6 +15,18 @@ public:
     // draws at 1, and handed to the program to draw (Zoom).
     static bool settleScale(const char* program);
 
+    // QT_SCREEN_SCALE_FACTORS and QT_FONT_DPI, which scale the windows too, must say numbers;
+    // anything else is refused with one line and false. Before Qt starts.
+    static bool scaleSettingsAreNumbers(const char* program);
+
+    // Once the display is open: the scale Qt draws at, from whatever set it (QT_SCALE_FACTOR,
+    // QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, Xft.dpi, the screen's own DPI), must be one the
+    // windows are drawn at, from 1 to MaxScale and no larger than lets the largest main window
+    // fit the screen, with 0.5 to 1 drawn by the program. Where it is not, the program starts
+    // itself again with that scale settled (the one scale for every screen) and never returns;
+    // false, after one line, where even that cannot be done.
+    static bool settleScreenScale(const char* program, char** argv);
+
     // The windows' colours need a screen of at least 15 bits a pixel (on 8 bits every window
     // shows black). Once the display is open; says so in one line and false when it has less.
     static bool colourDepthUsable(const char* program);

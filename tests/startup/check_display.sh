@@ -48,6 +48,11 @@ done
 for scale in 0 -1 abc nan 1e999; do
   expect_refusal "QT_SCALE_FACTOR='$scale'" "tumblet: QT_SCALE_FACTOR=\"$scale\" is not a scale" DISPLAY="$live" QT_SCALE_FACTOR="$scale"
 done
+for factors in abc "1;x" "eDP-1=" 0 -2; do
+  expect_refusal "QT_SCREEN_SCALE_FACTORS='$factors'" "tumblet: QT_SCREEN_SCALE_FACTORS=\"$factors\" is not a list of scales" \
+    DISPLAY="$live" QT_SCREEN_SCALE_FACTORS="$factors"
+done
+expect_refusal "QT_FONT_DPI='abc'" "tumblet: QT_FONT_DPI=\"abc\" is not a number" DISPLAY="$live" QT_FONT_DPI=abc
 for scale in 100 1e9 0.5; do
   DISPLAY=$live QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>"$work/err" &
   game=$!
@@ -105,6 +110,47 @@ if [[ -z $full_width || -z $zoomed_width ]] || (( zoomed_width * 4 < full_width 
        "at 1, ${full_width:-?} px and ${full_black:-?} black" >&2
   failures=$((failures + 1))
 fi
+
+# Every other road to a scale is drawn by the same rule: below 1 by the program (the window
+# that much smaller and no blacker than at 1), from 1 up as far as the largest window still
+# fits the screen (1024x768 here: 1.5), out of range brought within it. Each row: the
+# environment, the X resources, and the width expected (0: any that fits the screen).
+window_size() { # window id; prints width and height
+  xwininfo -display "$live" -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'
+}
+scale_rows=(
+  "QT_SCREEN_SCALE_FACTORS=0.5||156"
+  "QT_SCREEN_SCALE_FACTORS=0.75||234"
+  "QT_SCREEN_SCALE_FACTORS=0.5 QT_SCALE_FACTOR=0.5||156"
+  "QT_SCREEN_SCALE_FACTORS=1e9||0"
+  "QT_SCREEN_SCALE_FACTORS=3||0"
+  "QT_FONT_DPI=1||156"
+  "QT_FONT_DPI=100000||0"
+  "QT_SCALE_FACTOR=4||0"
+  "X=1|Xft.dpi: 300|0"
+  "X=1|Xft.dpi: 20|156"
+)
+for row in "${scale_rows[@]}"; do
+  IFS='|' read -r settings resources width <<<"$row"
+  echo "${resources:-Xft.dpi: 96}" | DISPLAY=$live xrdb -nocpp -merge
+  # shellcheck disable=SC2086
+  start_game $settings
+  sleep 1
+  read -r shown_width shown_height <<<"$([[ -n $window ]] && window_size "$window")"
+  black=$([[ -n $window ]] && black_share "$window" | cut -d' ' -f2)
+  if [[ -z $window || -z $shown_width ]] || ! kill -0 $game 2>/dev/null \
+     || (( width > 0 && (shown_width < width - 8 || shown_width > width + 8) )) \
+     || (( shown_width > 1024 || shown_height > 768 - 40 )) \
+     || ! /usr/bin/python3 -c 'import sys; sys.exit(abs(float(sys.argv[1]) - float(sys.argv[2])) > 0.05)' "${black:-1}" "$full_black"; then
+    echo "display check: with $settings ${resources:+($resources)} the window is ${shown_width:-none}x${shown_height:-none}," \
+         "${black:-?} black (expected ${width/#0/any} wide, fitting 1024x768, $full_black black); it said:" >&2
+    sed 's/^/  /' "$work/err" >&2
+    failures=$((failures + 1))
+  fi
+  kill $game 2>/dev/null
+  wait $game 2>/dev/null
+done
+echo "Xft.dpi: 96" | DISPLAY=$live xrdb -nocpp -merge
 
 # Another client destroys the game's main window: the game ends, by itself and cleanly.
 start_game
