@@ -2,10 +2,14 @@
 
 #include "Fonts.h"
 #include "SharedPaletteStyle.h"
+#include "Zoom.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
+#include <algorithm>
 
 QStyle* Look::newStyle()
 {
@@ -20,4 +24,22 @@ void Look::install()
         QApplication::setPalette(style->standardPalette());
     }
     Fonts::installApplicationDefault();
+}
+
+int Look::widthForTitle(const QWidget& window)
+{
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    const int barHeight = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    // The window manager's title font is not zoomed with the window's own.
+    const int title = qRound(QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) / Zoom::factor());
+    return title + 5 * barHeight;
+}
+
+void Look::fixSizeKeepingTitle(QWidget& window)
+{
+    QSize size = window.size();
+    if (Zoom::factor() < 1)
+        size.setWidth(std::max(size.width(), widthForTitle(window)));
+    window.setFixedSize(size);
 }

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "Fonts.h"
+#include "Look.h"
 #include "HistoryStrip.h"
 #include "PiecePictures.h"
 #include "ShapeControl.h"
@@ -35,7 +36,7 @@ Form2::Form2(QWidget* parent)
     setWindowIcon(PiecePictures::dialogIcon());
     setModal(false);
     Twips::placeWindow(this, 1404, 1500, 2424, 1332);
-    setFixedSize(size());
+    Look::fixSizeKeepingTitle(*this);
 
     Command1 = new QPushButton("OK", this);
     Command1->setObjectName("Command1");

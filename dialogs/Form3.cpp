@@ -1,6 +1,7 @@
 #include "Form3.h"
 
 #include "Fonts.h"
+#include "Look.h"
 #include "GameState.h"
 #include "PiecePictures.h"
 #include "Twips.h"
@@ -25,7 +26,7 @@ Form3::Form3(QWidget* mainWindow, std::function<void()> mainInit)
     setWindowTitle("Tumblet");
     setWindowIcon(PiecePictures::dialogIcon());
     Twips::placeWindow(this, 900, 1176, 3060, 2100);
-    setFixedSize(size());
+    Look::fixSizeKeepingTitle(*this);
 
     Label1 = new QLabel("ゲームの設定", this);
     Label1->setObjectName("Label1");

@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "Look.h"
 #include "MessageBoxStyle.h"
 #include "WinHelp.h"
 
@@ -34,10 +35,8 @@ void dropIconIndent(QMessageBox& box)
         layout->invalidate();
 }
 
-// A window manager's title bar gives the title what is left beside a window icon and up to
-// three buttons, each about as wide as the bar is high, with about a button's width of
-// padding; Qt sizes a box for its title plus 50 pixels, which cuts a short title such as
-// "Tumblet" to "T… et" under such a bar. The buttons' row spans the box, so its least width
+// Qt sizes a box for its title plus 50 pixels, which cuts a short title such as "Tumblet" to
+// "T… et" under a window manager's title bar (Look::widthForTitle). The buttons' row spans the box, so its least width
 // keeps the box wide enough; boxes whose text is wider do not change.
 void leaveRoomForTitle(QMessageBox& box)
 {
@@ -45,10 +44,7 @@ void leaveRoomForTitle(QMessageBox& box)
     QLayout* layout = box.layout();
     if (!buttons || !layout)
         return;
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const int barHeight = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 5 * barHeight;
+    const int needed = Look::widthForTitle(box);
     const QMargins margins = layout->contentsMargins();
     buttons->setMinimumWidth(qMax(buttons->minimumSizeHint().width(), needed - margins.left() - margins.right()));
     // Any room this adds goes to the right of the text, which stays where it starts.

@@ -11,6 +11,7 @@
 #include "TestPlatform.h"
 #include "Twips.h"
 #include "Zoom.h"
+#include "Look.h"
 #include "PictureBox.h"
 #include "PieceImage.h"
 #include "GameState.h"
@@ -66,6 +67,8 @@ private slots:
     void messageBoxTextKeepsEvenMargins();
     void buttonsLookAsFusionDrawsThem_data();
     void buttonsLookAsFusionDrawsThem();
+    void dialogsKeepTheirWholeTitleWhenZoomedOut_data();
+    void dialogsKeepTheirWholeTitleWhenZoomedOut();
     void zoomedOutWindowIsTheDesignShrunk_data();
     void zoomedOutWindowIsTheDesignShrunk();
     void windowsMadeAnewLeaveNoPicturesBehind_data();
@@ -331,6 +334,34 @@ QVector3D meanColour(const QImage& image, const QRect& part)
     return sum / float(part.width() * part.height());
 }
 } // namespace
+
+void LooksTest::dialogsKeepTheirWholeTitleWhenZoomedOut_data()
+{
+    // At full size the dialogs keep the size they are designed at.
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("0.75") << 0.75;
+    QTest::newRow("0.5") << 0.5;
+}
+
+void LooksTest::dialogsKeepTheirWholeTitleWhenZoomedOut()
+{
+    QFETCH(double, zoom);
+    Zoom::set(zoom);
+    ProgramSetup::apply();
+    QWidget owner;
+    const std::unique_ptr<QWidget> dialogs[] = {std::make_unique<Form2>(&owner),
+                                               std::make_unique<Form3>(&owner, [] {})};
+    QStringList cut;
+    for (const std::unique_ptr<QWidget>& dialog : dialogs) {
+        // The same room a message box keeps beside an openbox title bar's icon and buttons.
+        if (dialog->width() < Look::widthForTitle(*dialog))
+            cut << QString("%1 is %2 px wide, its title needs %3").arg(dialog->objectName()).arg(dialog->width())
+                       .arg(Look::widthForTitle(*dialog));
+    }
+    Zoom::set(1);
+    ProgramSetup::apply();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
 
 void LooksTest::zoomedOutWindowIsTheDesignShrunk_data()
 {
