@@ -40,7 +40,9 @@ echo "== start-up ($runs runs each, alternating)"
 /usr/bin/python3 "$root/scripts/bench_map.py" "$runs" Tumblet tumblet="$build/bin/tumblet" floor="$work/floor"
 echo "== a click on the board"
 "$build/bin/tumblet-bench" click 300 2>/dev/null
-echo "== solver tables (one thread; the 5x5 peak includes the search's two working layers)"
+echo "== solver tables (the 5x5 peak includes the search's two working layers)"
 "$build/bin/tumblet-solverbench"
+echo "== the first 5x5 hint in the real window (size chosen, game dealt, H at once)"
+"$build/bin/tumblet-bench" hint 5 2>/dev/null
 echo "== memory after repeated windows"
 "$build/bin/tumblet-bench" rounds "$rounds" 2>/dev/null

@@ -1,7 +1,10 @@
 // Figures for scripts/bench.sh, on whatever display it is given (a private Xvfb there):
 //   tumblet-bench click [COUNT]    time from a board click to the first repaint of the cells it flips
 //   tumblet-bench rounds [COUNT]   resident memory and heap in use after COUNT rounds of each window
+//   tumblet-bench hint [COUNT]     the first 5×5 hint's latency after the size is chosen and a game
+//                                  dealt, for each pattern, and the memory the process holds then
 // It prints figures and judges nothing.
+#include "Announcer.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -134,6 +137,57 @@ void rounds(const char* what, int count, const std::function<void()>& round)
     report(what, count, rss, heap);
 }
 
+long peakKilobytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Chooses 5×5 and the pattern as the settings dialog does, deals, and asks for a hint at once:
+// the time until the hint is said.
+double firstHintMilliseconds(Form1& window, int pattern)
+{
+    state().SizeX = state().SizeY = 5;
+    state().Pattern = int16_t(pattern);
+    window.Init();
+    window.Start->trigger();
+    QSignalSpy said(window.announcer(), &Announcer::said);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(window.Picture1, Qt::Key_H);
+    const auto hinted = [&] {
+        return !said.isEmpty() && said.last().at(0).toString().contains(QStringLiteral("手"));
+    };
+    while (!hinted() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+int benchHint(Form1& window, int count)
+{
+    std::printf("at start: resident %.1f MB\n", residentKilobytes() / 1024.0);
+    for (int pattern = 0; pattern < 5; ++pattern) {
+        std::vector<double> times;
+        for (int k = 0; k < count; ++k) {
+            // Another size between rounds gives the 5×5 table back, so each round makes it anew.
+            state().SizeX = state().SizeY = 3;
+            window.Init();
+            settle();
+            times.push_back(firstHintMilliseconds(window, pattern));
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("5x5 Pattern%d first hint: median %.1f ms, best %.1f ms, worst %.1f ms (%d rounds); "
+                    "resident %.1f MB, peak %.1f MB\n", pattern + 1, times[times.size() / 2], times.front(),
+                    times.back(), count, residentKilobytes() / 1024.0, peakKilobytes() / 1024.0);
+    }
+    return 0;
+}
+
 int benchRounds(Form1& window, BenchPlatform& platform, int count)
 {
     std::printf("at start: resident %.1f MB, heap in use %.1f MB\n", residentKilobytes() / 1024.0,
@@ -191,9 +245,9 @@ int main(int argc, char* argv[])
     ProgramSetup::apply();
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
-    const int count = args.value(2, mode == "click" ? "300" : "400").toInt();
-    if ((mode != "click" && mode != "rounds") || count <= 0) {
-        std::fprintf(stderr, "usage: tumblet-bench click|rounds [COUNT]\n");
+    const int count = args.value(2, mode == "click" ? "300" : mode == "hint" ? "5" : "400").toInt();
+    if ((mode != "click" && mode != "rounds" && mode != "hint") || count <= 0) {
+        std::fprintf(stderr, "usage: tumblet-bench click|rounds|hint [COUNT]\n");
         return 2;
     }
     BenchPlatform platform;
@@ -203,5 +257,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tumblet-bench: the window never showed\n");
         return 1;
     }
+    if (mode == "hint")
+        return benchHint(window, count);
     return mode == "click" ? benchClick(window, count) : benchRounds(window, platform, count);
 }
