@@ -71,38 +71,38 @@ public:
     void tellTargetPiece();
 
     // The board and target.
-    CaptionFrame* Frame3 = nullptr;
-    PictureBox* Picture1 = nullptr;
-    std::array<PieceImage*, MaxCells> Image1{};
-    std::array<PieceImage*, MaxCells> Image2{};
-    CaptionFrame* Frame2 = nullptr;
-    std::array<QLabel*, 2> Label1{};
-    QLabel* Label2 = nullptr;
-    LineControl* Line2 = nullptr;
-    PictureBox* Picture2 = nullptr;
-    std::array<PieceImage*, MaxCells> Image4{};
-    std::array<PieceImage*, MaxCells> Image5{};
+    CaptionFrame* Frame3 = nullptr;                  // the board's frame, "Good Luck !"
+    PictureBox* Picture1 = nullptr;                  // the board, which takes the keys
+    std::array<PieceImage*, MaxCells> Image1{};      // the board's plus pieces, one a cell
+    std::array<PieceImage*, MaxCells> Image2{};      // the board's diagonal pieces
+    CaptionFrame* Frame2 = nullptr;                  // the target's frame, with the counter
+    std::array<QLabel*, 2> Label1{};                 // "回数：" and "完成図"
+    QLabel* Label2 = nullptr;                        // the move counter
+    LineControl* Line2 = nullptr;                    // the line under the counter
+    PictureBox* Picture2 = nullptr;                  // the target picture, only to look at
+    std::array<PieceImage*, MaxCells> Image4{};      // the target's plus pieces
+    std::array<PieceImage*, MaxCells> Image5{};      // the target's diagonal pieces
     // The legend.
-    CaptionFrame* Frame1 = nullptr;
-    std::array<PictureBox*, 2> Picture3{};
-    std::array<PieceImage*, 2> Image3{};
-    std::array<ShapeControl*, 8> Shape1{};
-    std::array<QLabel*, 5> Label3{};
-    LineControl* Line1 = nullptr;
+    CaptionFrame* Frame1 = nullptr;                  // the legend's frame, "反転ポイント"
+    std::array<PictureBox*, 2> Picture3{};           // the two flip-point pictures
+    std::array<PieceImage*, 2> Image3{};             // the piece in the middle of each
+    std::array<ShapeControl*, 8> Shape1{};           // the squares each piece flips
+    std::array<QLabel*, 5> Label3{};                 // the legend's text, in five pieces
+    LineControl* Line1 = nullptr;                    // the line under the menu bar
     // The menus.
-    QMenu* Game = nullptr;
-    QAction* Start = nullptr;
-    QAction* RePlay = nullptr;
-    QAction* GiveUp = nullptr;
-    QAction* Dummy = nullptr;
-    QAction* Fin = nullptr;
-    QAction* SetA = nullptr;
-    QMenu* Help = nullptr;
-    QAction* Index = nullptr;
-    QAction* Key_Search = nullptr;
-    QAction* Dummy2 = nullptr;
-    QAction* About_Help = nullptr;
-    QAction* Info = nullptr;
+    QMenu* Game = nullptr;                           // ゲーム
+    QAction* Start = nullptr;                        // スタート: deal
+    QAction* RePlay = nullptr;                       // リプレイ: deal the last game again
+    QAction* GiveUp = nullptr;                       // ギブアップ
+    QAction* Dummy = nullptr;                        // the separator before 終了
+    QAction* Fin = nullptr;                          // 終了: the exit item
+    QAction* SetA = nullptr;                         // 設定: the settings dialog
+    QMenu* Help = nullptr;                           // ヘルプ
+    QAction* Index = nullptr;                        // 目次: the help's contents
+    QAction* Key_Search = nullptr;                   // キーワードで検索
+    QAction* Dummy2 = nullptr;                       // the separator before HELPについて
+    QAction* About_Help = nullptr;                   // HELPについて: how to use the help
+    QAction* Info = nullptr;                         // バージョン情報: the about box
 
 protected:
     void closeEvent(QCloseEvent* event) override;
