@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include "Fonts.h"
+#include "MenuBarFocusStyle.h"
 #include "SharedPaletteStyle.h"
 #include "Zoom.h"
 
@@ -14,7 +15,7 @@
 QStyle* Look::newStyle()
 {
     QStyle* fusion = QStyleFactory::create("Fusion");
-    return fusion ? new SharedPaletteStyle(fusion) : nullptr;
+    return fusion ? new MenuBarFocusStyle(new SharedPaletteStyle(fusion)) : nullptr;
 }
 
 void Look::install()

@@ -382,12 +382,23 @@ void KeyboardTest::cursorRingLeavesThePieceUncovered()
 void KeyboardTest::menuBarFromTheKeyboard()
 {
     Form1& w = *window_;
-    // Alt alone highlights the first menu of the bar without opening it.
+    const QImage plainBar = w.menuBar()->grab().toImage();
+    // The mouse over the bar changes nothing, as before.
+    QTest::mouseMove(w.menuBar(), w.menuBar()->actionGeometry(w.Game->menuAction()).center());
+    QApplication::processEvents();
+    QCOMPARE(w.menuBar()->grab().toImage(), plainBar);
+    // Alt alone highlights the first menu of the bar without opening it, where the eye sees it.
     key(Qt::Key_Alt, Qt::AltModifier);
     QTRY_COMPARE(w.menuBar()->activeAction(), w.Game->menuAction());
     QVERIFY(!QApplication::activePopupWidget());
+    const QImage marked = w.menuBar()->grab().toImage();
+    const QRect item = w.menuBar()->actionGeometry(w.Game->menuAction());
+    QVERIFY2(marked.copy(item) != plainBar.copy(item), "Alt left the menu bar looking as before");
+    QCOMPARE(marked.copy(item.right() + 1, 0, marked.width() - item.right() - 1, marked.height()),
+             plainBar.copy(item.right() + 1, 0, plainBar.width() - item.right() - 1, plainBar.height()));
     key(Qt::Key_Escape);
     QTRY_VERIFY(!w.menuBar()->activeAction());
+    QCOMPARE(w.menuBar()->grab().toImage(), plainBar);
 
     key(Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), w.Game);

@@ -11,6 +11,7 @@
 #include "TestPlatform.h"
 #include "Twips.h"
 #include "Zoom.h"
+#include "SharedPaletteStyle.h"
 #include "Look.h"
 #include "PictureBox.h"
 #include "PieceImage.h"
@@ -419,6 +420,9 @@ void LooksTest::windowsMadeAnewLeaveNoPicturesBehind()
     // program's style stands between and hands it one palette for each set of colours. A probe
     // put in Fusion's place sees which identities reach it.
     auto* programStyle = qobject_cast<QProxyStyle*>(QApplication::style());
+    // The palette sharing is one layer of the program's style, the one right over Fusion.
+    while (programStyle && !dynamic_cast<SharedPaletteStyle*>(programStyle))
+        programStyle = qobject_cast<QProxyStyle*>(programStyle->baseStyle());
     QVERIFY2(programStyle, "the program's style hands Fusion the widgets' own palettes");
     auto* probe = new PaletteProbe;
     programStyle->setBaseStyle(probe);

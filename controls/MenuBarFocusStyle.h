@@ -1,0 +1,14 @@
+#pragma once
+#include <QProxyStyle>
+
+// Fusion marks a menu bar item only while its menu is open, so an item chosen from the
+// keyboard (a tap of Alt) with no menu open looks as before and a sighted player cannot see
+// where the keys are. This style draws such an item, on a menu bar that has the keys, as
+// Fusion draws an open one; everything else is drawn as the style beneath draws it.
+class MenuBarFocusStyle : public QProxyStyle {
+public:
+    explicit MenuBarFocusStyle(QStyle* base);
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+};
