@@ -9,6 +9,7 @@
 #include "Form4.h"
 #include "GridAccessible.h"
 #include "GameState.h"
+#include "HeldCloseKeyGuard.h"
 #include "HintTables.h"
 #include "CellAccessible.h"
 #include "TargetPatterns.h"
@@ -91,6 +92,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     buildKeyboardAccess();
     Twips::placeWindow(this, 312, 672, 0, 0);
     lossWatch_ = std::make_unique<WindowLossWatch>(*this, [this] { platform_.endProgram(); });
+    heldCloseKey_ = new HeldCloseKeyGuard(*this, this);
     // Load
     Init0();
     Init();
@@ -679,6 +681,10 @@ void Form1::commandAbout()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    if (event->spontaneous() && heldCloseKey_->isRepeatOfAnotherClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     platform_.endProgram();
 }

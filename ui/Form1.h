@@ -12,6 +12,7 @@
 
 class Announcer;
 class CaptionFrame;
+class HeldCloseKeyGuard;
 class HintTables;
 class Form2;
 class Form4;
@@ -157,4 +158,5 @@ private:
     // Message boxes and dialogs of this window open at the moment.
     int modalsOpen_ = 0;
     std::unique_ptr<WindowLossWatch> lossWatch_;
+    HeldCloseKeyGuard* heldCloseKey_ = nullptr;
 };

@@ -170,6 +170,47 @@ fi
 kill $game 2>/dev/null
 wait $game 2>/dev/null
 
+# Under a window manager that closes the focused window with Alt+F4, the keys held down a
+# moment (past the X server's repeat delay) close the about box and not the game behind it.
+DISPLAY=$live openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do DISPLAY=$live xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+windows_shown() { # the game's windows on the screen (mapped and viewable)
+  DISPLAY=$live /usr/bin/python3 -c 'from Xlib import display, X, error
+d = display.Display()
+def shown(w):
+    n = 0
+    try:
+        for c in w.query_tree().children:
+            cls = c.get_wm_class()
+            if cls and cls[0] == "tumblet" and c.get_attributes().map_state == X.IsViewable:
+                n += 1
+            n += shown(c)
+    except error.BadWindow:
+        pass
+    return n
+print(shown(d.screen().root))'
+}
+start_game
+alone=$(windows_shown)
+if [[ -n $window ]]; then
+  DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
+  DISPLAY=$live xdotool key F10 Right Right Up Return
+  for _ in $(seq 100); do (( $(windows_shown) > alone )) && break; sleep 0.05; done
+fi
+opened=$(windows_shown)
+DISPLAY=$live xdotool keydown alt+F4
+sleep 1.2
+DISPLAY=$live xdotool keyup alt+F4
+sleep 0.5
+if [[ -z $window || $opened -le $alone ]] || ! kill -0 $game 2>/dev/null || [[ $(windows_shown) -ne $alone ]]; then
+  echo "display check: Alt+F4 held on the about box: $alone windows, $opened with the box, $(windows_shown) after," \
+       "the game $(kill -0 $game 2>/dev/null && echo running || echo ended)" >&2
+  failures=$((failures + 1))
+fi
+kill $game $wm 2>/dev/null
+wait $game $wm 2>/dev/null
+
 # A screen of 8 bits a pixel cannot show the windows' colours: refused in one line.
 private_x_stop
 private_x_start 1024x768x8 || exit 1
