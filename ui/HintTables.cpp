@@ -74,10 +74,12 @@ void HintTables::startBuilding(int size, int pattern)
         options.stop = stop.get();
         *result = std::make_unique<Solver>(size, pattern, options);
     });
-    connect(thread, &QThread::finished, this, [this, thread, result, stop, size] {
+    connect(thread, &QThread::finished, this, [this, thread, result, stop, size, pattern] {
         stopping_.removeAll(thread);
         thread->deleteLater();
-        if (stop->load() || !*result || !(*result)->complete())
+        const bool complete = *result && (*result)->complete();
+        emit searchEnded(pattern, complete);
+        if (stop->load() || !complete)
             return;
         current_.reset();
         tables_[size - SmallestSize] = std::move(*result);

@@ -30,6 +30,8 @@ public:
 
 signals:
     void ready();
+    // A 5×5 search has ended, with its table complete or stopped.
+    void searchEnded(int pattern, bool complete);
 
 private:
     struct Search {

@@ -14,6 +14,7 @@
 #include "PieceImage.h"
 #include "PiecePictures.h"
 #include "Form3.h"
+#include "HintTables.h"
 #include "Solver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
@@ -84,6 +85,7 @@ private slots:
     void hintAndSpaceCompleteEveryGameInTheFewestMoves_data();
     void hintAndSpaceCompleteEveryGameInTheFewestMoves();
     void hintOutsidePlaySaysWhy();
+    void aTableNoLongerWantedIsStopped();
     void settingsByKeysChooseAndTellTheTarget();
     void theStripHasAKeyOfItsOwn();
     void targetKeyTellsTheTargetsPieceAtTheCursor_data();
@@ -917,6 +919,28 @@ void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
         if (TargetPatterns::targetValue(1, 5, i) == CellDiag)
             diagonal << QString("%1行%2列").arg(i / 5 + 1).arg(i % 5 + 1);
     QVERIFY2(said.last().contains(diagonal.join(' ')), qPrintable(said.last() + " lacks " + diagonal.join(' ')));
+}
+
+void KeyboardTest::aTableNoLongerWantedIsStopped()
+{
+    HintTables tables;
+    QList<std::pair<int, bool>> ended;
+    connect(&tables, &HintTables::searchEnded, this, [&](int pattern, bool complete) { ended.append({pattern, complete}); });
+    QSignalSpy ready(&tables, &HintTables::ready);
+    tables.prepare(5, 0);
+    tables.prepare(5, 1);
+    QVERIFY(tables.making(5, 1));
+    QVERIFY(!tables.making(5, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 20000);
+    QCOMPARE(ready.size(), 1);
+    // The first search stopped before its table was whole; only the one wanted was kept.
+    QVERIFY2(ended.contains({0, false}), "the search for the pattern given up ran to its end");
+    QVERIFY(ended.contains({1, true}));
+    QVERIFY(tables.tableFor(5, 1));
+    // Another size gives the 5x5 table back.
+    tables.prepare(4, 1);
+    QVERIFY(!tables.making(5, 1));
+    QVERIFY(!tables.tableFor(5, 1));
 }
 
 void KeyboardTest::hintOutsidePlaySaysWhy()
