@@ -42,15 +42,21 @@ public:
     bool realBoxes = false;
 };
 
-long residentKilobytes()
+// A figure of /proc/self/status in kilobytes: "VmRSS" (resident now), "VmHWM" (its peak).
+long statusKilobytes(const QByteArray& field)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+long residentKilobytes()
+{
+    return statusKilobytes("VmRSS");
 }
 
 long heapInUseKilobytes()
@@ -139,13 +145,7 @@ void rounds(const char* what, int count, const std::function<void()>& round)
 
 long peakKilobytes()
 {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    return statusKilobytes("VmHWM");
 }
 
 // Chooses 5×5 and the pattern as the settings dialog does, deals, and asks for a hint at once:

@@ -95,6 +95,8 @@ private:
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void keys(const Keys& sequence);
     void moveCursorTo(int cell);
+    // The board size and pattern, as the settings choose them.
+    void layOut(int size, int pattern);
     QImage grabWindow();
     // The messages said to the listener, each once it has gone out.
     QStringList heardAfter(const std::function<void()>& action);
@@ -139,6 +141,13 @@ void KeyboardTest::keys(const Keys& sequence)
 {
     for (int k : sequence)
         key(k);
+}
+
+void KeyboardTest::layOut(int size, int pattern)
+{
+    state().SizeX = state().SizeY = int16_t(size);
+    state().Pattern = int16_t(pattern);
+    window_->Init();
 }
 
 void KeyboardTest::moveCursorTo(int cell)
@@ -480,9 +489,7 @@ void KeyboardTest::gridsAsAssistiveToolsSeeThem()
     QFETCH(int, size);
     QFETCH(int, pattern);
     Form1& w = *window_;
-    state().SizeX = state().SizeY = int16_t(size);
-    state().Pattern = int16_t(pattern);
-    w.Init();
+    layOut(size, pattern);
 
     // As laid, every board cell matches; after a move its flipped cells do not.
     for (bool moved : {false, true}) {
@@ -860,9 +867,7 @@ void KeyboardTest::targetKeyTellsTheTargetsPieceAtTheCursor()
     QFETCH(int, size);
     QFETCH(int, pattern);
     Form1& w = *window_;
-    state().SizeX = state().SizeY = int16_t(size);
-    state().Pattern = int16_t(pattern);
-    w.Init();
+    layOut(size, pattern);
     heardAfter([&] { w.Start->trigger(); });
     QAccessibleInterface* target = QAccessible::queryAccessibleInterface(w.Picture2);
     for (int cell = 0; cell < size * size; ++cell) {
