@@ -1,6 +1,7 @@
 #include "DealSearch.h"
 
 #include "BoardSet.h"
+#include "LayerCrew.h"
 #include "Solver.h"
 
 #include <algorithm>
@@ -12,29 +13,41 @@ namespace {
 // are followed as sets: endedOn[c] holds the boards reached by a walk whose last click was c.
 // The boards where 2N-move walks end, other than the target itself, are the boards a deal can
 // give (a pass that ends on the target is dealt again).
+// Each step is shared out over the cores: every thread owns a range of words in each set.
 BoardSet dealtBoards(const PackedMoves& moves, PackedBoard target)
 {
     const int cells = moves.cells();
-    std::vector<BoardSet> endedOn(cells, BoardSet(cells)), next(cells, BoardSet(cells));
+    std::vector<BoardSet> endedOn(cells, BoardSet(cells)), next(cells, BoardSet(cells)), before(cells, BoardSet(cells));
     for (int c = 0; c < cells; ++c)
         endedOn[c].insert(moves.after(target, c));
-    BoardSet any(cells), several(cells), before(cells);
+    const size_t words = endedOn[0].words();
+    LayerCrew crew(std::clamp(Solver::freeCores(), 1, int(std::max<size_t>(1, words / 4096))));
+    const auto range = [&](int part) {
+        return std::pair(words * size_t(part) / size_t(crew.members()), words * size_t(part + 1) / size_t(crew.members()));
+    };
     for (int k = 2; k <= 2 * moves.size(); ++k) {
-        // `several`: boards reached with two or more different last clicks.
-        any.clear();
-        several.clear();
-        for (const BoardSet& set : endedOn) {
-            for (size_t w = 0; w < any.words(); ++w)
-                several.data()[w] |= any.word(w) & set.word(w);
-            any.add(set);
-        }
-        for (int c = 0; c < cells; ++c) {
-            // Boards a walk reached last by a click other than c: the next click may be c.
-            for (size_t w = 0; w < any.words(); ++w)
-                before.data()[w] = (any.word(w) & ~endedOn[c].word(w)) | several.word(w);
-            next[c].clear();
-            next[c].addMovedBy(before, moves, c);
-        }
+        crew.run([&](int part) {
+            const auto [first, last] = range(part);
+            for (size_t w = first; w < last; ++w) {
+                // `any`: boards some walk reached; `several`: reached with two or more
+                // different last clicks.
+                uint64_t any = 0, several = 0;
+                for (const BoardSet& set : endedOn) {
+                    several |= any & set.word(w);
+                    any |= set.word(w);
+                }
+                // Boards a walk reached last by a click other than c: the next click may be c.
+                for (int c = 0; c < cells; ++c)
+                    before[c].data()[w] = (any & ~endedOn[c].word(w)) | several;
+            }
+        });
+        crew.run([&](int part) {
+            const auto [first, last] = range(part);
+            for (int c = 0; c < cells; ++c) {
+                std::fill(next[c].data() + first, next[c].data() + last, 0);
+                next[c].addMovedBy(before[c], moves, c, first, last);
+            }
+        });
         std::swap(endedOn, next);
     }
     BoardSet ends(cells);

@@ -1,21 +1,75 @@
 // Prints, for every board size and pattern, what the help's tips page states: within how many
 // moves every game a deal can give is solved, how many different boards a deal can give, and
 // the most moves any board needs, with the time each search took.
+//   tumblet-dealfacts --against-plain   also times a plain breadth-first search (a queue of
+//                                       boards and a distance for each) over the same spaces
 #include "DealSearch.h"
+#include "PackedMoves.h"
+#include "Solver.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
-int main()
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
 {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The farthest distance from the target, found one board at a time.
+int plainFarthest(int size, int pattern)
+{
+    const PackedMoves moves(size);
+    const int cells = size * size;
+    std::vector<int8_t> distance(size_t(1) << cells, -1);
+    std::vector<PackedBoard> queue;
+    queue.reserve(distance.size());
+    const PackedBoard target = Solver::targetOf(size, pattern);
+    distance[target] = 0;
+    queue.push_back(target);
+    int farthest = 0;
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const PackedBoard board = queue[head];
+        for (int cell = 0; cell < cells; ++cell) {
+            const PackedBoard next = moves.after(board, cell);
+            if (distance[next] < 0) {
+                distance[next] = int8_t(distance[board] + 1);
+                farthest = distance[next];
+                queue.push_back(next);
+            }
+        }
+    }
+    return farthest;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool againstPlain = argc > 1 && std::strcmp(argv[1], "--against-plain") == 0;
+    double total = 0, plainTotal = 0;
     for (int size = 3; size <= 5; ++size) {
         for (int pattern = 0; pattern < 5; ++pattern) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = Clock::now();
             const DealFacts facts = DealSearch::factsFor(size, pattern);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = secondsSince(start);
+            total += seconds;
             std::printf("%s  (%.2f s)\n", DealSearch::describe(facts).c_str(), seconds);
+            if (againstPlain) {
+                const auto plainStart = Clock::now();
+                const int farthest = plainFarthest(size, pattern);
+                const double plain = secondsSince(plainStart);
+                plainTotal += plain;
+                std::printf("    plain search: farthest board %d moves (%.2f s)\n", farthest, plain);
+            }
             std::fflush(stdout);
         }
     }
+    if (againstPlain)
+        std::printf("all fifteen: %.2f s; a plain search of the same spaces: %.2f s (%.2fx)\n", total, plainTotal,
+                    total / plainTotal);
     return 0;
 }
