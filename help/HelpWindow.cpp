@@ -79,6 +79,27 @@ void HelpWindow::buildReaderAccess()
     connect(browser_, &HelpBrowser::linkFocused, announcer_, [this](const QString& text) {
         announcer_->say("リンク " + text);
     });
+    // A page opened, from the contents, a keyword or a link, is said with its title.
+    connect(browser_, &QTextBrowser::sourceChanged, announcer_, [this] {
+        if (!browser_->documentTitle().isEmpty())
+            announcer_->say("ページ " + browser_->documentTitle());
+    });
+    engine_->contentWidget()->setAccessibleName("目次");
+    engine_->indexWidget()->setAccessibleName("キーワードの一覧");
+    // The keyword list as the typing narrows it: how many entries, and the first. Connected
+    // after the filtering, so it counts the narrowed list.
+    connect(keywordField_, &QLineEdit::textChanged, announcer_, [this] { sayKeywords(); });
+}
+
+void HelpWindow::sayKeywords()
+{
+    const QAbstractItemModel* keywords = engine_->indexWidget()->model();
+    const int count = keywords ? keywords->rowCount() : 0;
+    if (count == 0) {
+        announcer_->say("キーワード 該当なし");
+        return;
+    }
+    announcer_->say(QString("キーワード %1件 %2").arg(count).arg(keywords->index(0, 0).data().toString()));
 }
 
 void HelpWindow::buildKeys()
@@ -101,10 +122,13 @@ void HelpWindow::buildKeys()
     // A tab chosen by the keyboard or the mouse takes the typing: the keyword tab's field,
     // the contents tree.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == 1)
+        if (tab == 1) {
             keywordField_->setFocus(Qt::TabFocusReason);
-        else
+            announcer_->say("キーワード タブ");
+        } else {
             focusContents();
+            sayContentsEntry();
+        }
     });
 }
 
@@ -115,6 +139,14 @@ void HelpWindow::focusContents()
     if (!contents->currentIndex().isValid() && contents->model() && contents->model()->rowCount() > 0)
         contents->setCurrentIndex(contents->model()->index(0, 0));
     contents->setFocus(Qt::TabFocusReason);
+}
+
+void HelpWindow::sayContentsEntry()
+{
+    // The tree is read with the entry that is current in it.
+    const QModelIndex current = engine_->contentWidget()->currentIndex();
+    const QString entry = current.isValid() ? current.data().toString() : QString();
+    announcer_->say(entry.isEmpty() ? QStringLiteral("目次 タブ") : "目次 タブ " + entry);
 }
 
 HelpWindow::~HelpWindow() = default;

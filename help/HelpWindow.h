@@ -35,6 +35,10 @@ public:
     QUrl pageFor(const QString& identifier) const;
 
 private:
+    // What a listener hears: the contents tab with its current entry; the keyword list as the
+    // typing narrows it.
+    void sayContentsEntry();
+    void sayKeywords();
     void buildContentsTab();
     void buildIndexTab();
     void buildKeys();

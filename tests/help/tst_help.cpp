@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QTextCursor>
@@ -60,6 +61,7 @@ private slots:
     void keysCloseTheWindow();
     void theKeywordTabTakesTheTyping();
     void keywordSearchOpenedFirstSaysHowItWorks();
+    void readersHearTabsPagesAndKeywords();
     void opensBesideTheBoardOnTheSameScreen();
     void keywordsLeadToTheirPages_data();
     void keywordsLeadToTheirPages();
@@ -259,6 +261,44 @@ void HelpTest::readersMeetAWindowAndHearLinks()
     const QString heard = said.last().at(0).toString();
     QVERIFY2(heard.startsWith("リンク ") && heard.size() > 4, qPrintable(heard));
     QVERIFY(help->browser()->toPlainText().contains(heard.mid(4)));
+}
+
+void HelpTest::readersHearTabsPagesAndKeywords()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    waitForIndex();
+    QSignalSpy said(help->announcer(), &Announcer::said);
+    // The last message of the next five seconds after `act`, or nothing.
+    const auto heardAfter = [&](const std::function<void()>& act) {
+        said.clear();
+        act();
+        (void)QTest::qWaitFor([&] { return !said.isEmpty(); }, 5000);
+        QApplication::processEvents();
+        return said.isEmpty() ? QString() : said.last().at(0).toString();
+    };
+    // Ctrl+Tab to the keywords and back to the contents, named with its current entry.
+    QCOMPARE(heardAfter([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); }),
+             QString("キーワード タブ"));
+    const QString back = heardAfter([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); });
+    const QModelIndex current = help->engine().contentWidget()->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(back, "目次 タブ " + current.data().toString());
+    // Return on a contents entry opens its page, said with its title.
+    QHelpContentWidget* contents = help->engine().contentWidget();
+    contents->setCurrentIndex(contents->indexBelow(current));
+    const QString opened = heardAfter([&] { QTest::keyClick(contents, Qt::Key_Return); });
+    QCOMPARE(opened, "ページ " + help->browser()->documentTitle());
+    QVERIFY(!help->browser()->documentTitle().isEmpty());
+    // Typing a keyword (Japanese comes in whole from the input method) says how many entries
+    // are left, and the first; Return opens its page.
+    help->tabs()->setCurrentIndex(1);
+    const QString narrowed = heardAfter([&] { help->keywordField()->insert("設定"); });
+    QVERIFY2(narrowed.startsWith("キーワード ") && narrowed.contains("件 設定"), qPrintable(narrowed));
+    const QString keywordPage = heardAfter([&] { QTest::keyClick(help->keywordField(), Qt::Key_Return); });
+    QCOMPARE(keywordPage, "ページ " + help->browser()->documentTitle());
+    QVERIFY(help->browser()->source().path().endsWith("/settings.html"));
 }
 
 void HelpTest::keywordSearchOpenedFirstSaysHowItWorks()
