@@ -94,7 +94,8 @@ with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
                "pronunciations": {}, "keybindings": {},
                "profiles": {"default": {"profile": ["Default", "default"], "firstStart": False}}}, settings)
 start(["orca", "-u", prefs], "orca.err", env=dict(os.environ, PYTHONPATH=here))
-wait_for(r"Screen reader on", 0, "Orca starting", timeout=30)
+# Orca is a Python program of its own: on a busy machine its start can take a while.
+wait_for(r"Screen reader on", 0, "Orca starting", timeout=90)
 
 start([program], "game.err")
 wait_for(r"盤", 0, "the game's first focus", timeout=30)
@@ -127,5 +128,109 @@ row, column = int(hint.group(1)), int(hint.group(2))
 key, column = ("Left", column - 1) if column == 3 else ("Right", column + 1)
 press(key, rf"{row}行{column}列", f"{key} after the settings")
 
+
+# A dealt 4x4 game solved by ear without the hint, as a blind player would: the target is told
+# when the size is chosen, the board by D after the deal; a plan by the help's rules; the
+# cursor moved by arrows, each cell heard as it is reached. Then the same game again by the
+# hint, and the keys of the two routes compared.
+SIZE = 4
+
+
+def cells_in(text):
+    return [(int(r) - 1) * SIZE + int(c) - 1 for r, c in re.findall(r"(\d)行(\d)列", text)]
+
+
+def after(board, cell):
+    """The board (bit i set: cell i holds the diagonal piece) after a click on the cell."""
+    r, c = divmod(cell, SIZE)
+    steps = [(-1, -1), (-1, 1), (1, -1), (1, 1)] if board >> cell & 1 else [(0, -1), (0, 1), (-1, 0), (1, 0)]
+    for dr, dc in steps:
+        if 0 <= r + dr < SIZE and 0 <= c + dc < SIZE:
+            board ^= 1 << ((r + dr) * SIZE + c + dc)
+    return board
+
+
+def distances_from(target):
+    distance = {target: 0}
+    frontier = [target]
+    while frontier:
+        nxt = []
+        for board in frontier:
+            for cell in range(SIZE * SIZE):
+                b = after(board, cell)
+                if b not in distance:
+                    distance[b] = distance[board] + 1
+                    nxt.append(b)
+        frontier = nxt
+    return distance
+
+
+def fewest_keys(board, cursor, distance):
+    """The clicks of a shortest solution that needs the fewest arrow keys between them."""
+    memo = {}
+
+    def best(b, at):
+        if distance[b] == 0:
+            return 0, []
+        if (b, at) not in memo:
+            options = []
+            for cell in range(SIZE * SIZE):
+                nb = after(b, cell)
+                if distance.get(nb) == distance[b] - 1:
+                    walk = abs(cell // SIZE - at // SIZE) + abs(cell % SIZE - at % SIZE)
+                    cost, rest = best(nb, cell)
+                    options.append((walk + 1 + cost, [cell] + rest))
+            memo[(b, at)] = min(options)
+        return memo[(b, at)]
+
+    return best(board, cursor)[1]
+
+
+press("F10", r"スタート", "F10 for the game by ear")
+press("Right", r"設定", "Right onto 設定 for 4x4")
+press("Return", r"Size 盤の大きさ", "設定 opened: the size group named")
+told = press("Down", r"notification 完成図 4×4 (.*)", "4x4 chosen: the target told").group(1)
+diagonal = cells_in(told.split("ほかは")[0]) if "すべて" not in told else []
+target = sum(1 << cell for cell in diagonal)
+reached = press("Escape", r"(\d)行(\d)列", "the settings closed: the board")
+cursor = (int(reached.group(1)) - 1) * SIZE + int(reached.group(2)) - 1
+press("F10", r"スタート", "F10 to deal 4x4")
+press("Return", r"notification ゲーム開始 回数 0 不一致 \d+マス", "the 4x4 deal")
+differ = press("d", r"notification (すべて一致|不一致 \d+マス.*)", "D after the deal").group(1)
+board = target
+for cell in cells_in(differ):
+    board ^= 1 << cell
+distance = distances_from(target)
+plan = fewest_keys(board, cursor, distance)
+by_ear = 1
+for step, cell in enumerate(plan):
+    while cursor != cell:
+        r, c = divmod(cursor, SIZE)
+        key = "Down" if r < cell // SIZE else "Up" if r > cell // SIZE else "Right" if c < cell % SIZE else "Left"
+        cursor += {"Down": SIZE, "Up": -SIZE, "Right": 1, "Left": -1}[key]
+        press(key, rf"{cursor // SIZE + 1}行{cursor % SIZE + 1}列", f"{key} towards cell {cell}")
+        by_ear += 1
+    last = step == len(plan) - 1
+    press("space", r"おめでどう" if last else rf"notification \dマス反転( \d行\d列)+ 回数 {step + 1} ",
+          f"click {step + 1} of {len(plan)} by ear")
+    by_ear += 1
+press("Return", r"\d行\d列", "the completion box closed after the game by ear")
+
+# The same game by the hint: H and Space for each move.
+press("F10", r"スタート", "F10 to replay")
+press("Down", r"リプレイ", "Down onto リプレイ")
+press("Return", r"notification ゲーム開始 回数 0", "the replay")
+by_hint = 0
+while True:
+    left = int(press("h", r"notification ヒント .* あと (\d+) 手", "a hint on the replay").group(1))
+    by_hint += 2
+    if left == 1:
+        press("space", r"おめでどう", "the replay completed by the hint")
+        break
+    press("space", r"notification \dマス反転", "a hinted move on the replay")
+if len(plan) != by_hint // 2:
+    fail(f"by ear the game took {len(plan)} moves, by the hint {by_hint // 2}: not the fewest")
+# The keys of the two routes, for the record: a short game's arrows weigh more than a long one's.
+print(f"orca check: by ear {by_ear} keys ({len(plan)} moves), by the hint {by_hint} keys")
 print(f"orca check: passed ({count} moves, {len(heard())} utterances)")
 stop_all()
