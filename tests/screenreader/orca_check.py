@@ -189,7 +189,10 @@ def fewest_keys(board, cursor, distance):
 press("F10", r"スタート", "F10 for the game by ear")
 press("Right", r"設定", "Right onto 設定 for 4x4")
 press("Return", r"Size 盤の大きさ", "設定 opened: the size group named")
-told = press("Down", r"notification 完成図 4×4 (.*)", "4x4 chosen: the target told").group(1)
+press("Down", r"notification 完成図 4×4 ", "4x4 chosen: the target told")
+press("Tab", r"OK", "Tab to OK")
+press("Tab", r"Pattern 完成図", "Tab into the pattern group: named")
+told = press("Down", r"notification 完成図 4×4 (.*)", "the next pattern chosen: its target told").group(1)
 diagonal = cells_in(told.split("ほかは")[0]) if "すべて" not in told else []
 target = sum(1 << cell for cell in diagonal)
 reached = press("Escape", r"(\d)行(\d)列", "the settings closed: the board")
