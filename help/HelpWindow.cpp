@@ -86,6 +86,7 @@ void HelpWindow::buildReaderAccess()
     });
     engine_->contentWidget()->setAccessibleName("目次");
     engine_->indexWidget()->setAccessibleName("キーワードの一覧");
+    engine_->indexWidget()->installEventFilter(this);
     // The keyword list as the typing narrows it: how many entries, and the first. Connected
     // after the filtering, so it counts the narrowed list.
     connect(keywordField_, &QLineEdit::textChanged, announcer_, [this] { sayKeywords(); });
@@ -124,7 +125,7 @@ void HelpWindow::buildKeys()
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1) {
             keywordField_->setFocus(Qt::TabFocusReason);
-            announcer_->say("キーワード タブ");
+            announcer_->say(whereTheKeysAre());
         } else {
             focusContents();
             sayContentsEntry();
@@ -144,9 +145,7 @@ void HelpWindow::focusContents()
 void HelpWindow::sayContentsEntry()
 {
     // The tree is read with the entry that is current in it.
-    const QModelIndex current = engine_->contentWidget()->currentIndex();
-    const QString entry = current.isValid() ? current.data().toString() : QString();
-    announcer_->say(entry.isEmpty() ? QStringLiteral("目次 タブ") : "目次 タブ " + entry);
+    announcer_->say(whereTheKeysAre());
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -297,4 +296,35 @@ void HelpWindow::bringForward()
     show();
     raise();
     activateWindow();
+    // Said once the window shows: where the keys are and the page beside them.
+    if (usable_)
+        announcer_->say(whereTheKeysAre() + pageTitle());
+}
+
+QString HelpWindow::whereTheKeysAre() const
+{
+    if (tabs_->currentIndex() == 1)
+        return QStringLiteral("キーワード タブ");
+    const QModelIndex current = engine_->contentWidget()->currentIndex();
+    const QString entry = current.isValid() ? current.data().toString() : QString();
+    return entry.isEmpty() ? QStringLiteral("目次 タブ") : "目次 タブ " + entry;
+}
+
+QString HelpWindow::pageTitle() const
+{
+    const QString title = browser_->documentTitle();
+    return title.isEmpty() ? QString() : " ページ " + title;
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering the keyword list, the entry that is current in it (or the first) is heard.
+    if (watched == engine_->indexWidget() && event->type() == QEvent::FocusIn) {
+        QHelpIndexWidget* index = engine_->indexWidget();
+        const QModelIndex current = index->currentIndex().isValid() ? index->currentIndex()
+                                                                    : index->model() ? index->model()->index(0, 0) : QModelIndex();
+        if (current.isValid())
+            announcer_->say("キーワード " + current.data().toString());
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -34,11 +34,17 @@ public:
     // The page registered under an identifier ("contents", "helponhelp", ...).
     QUrl pageFor(const QString& identifier) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // What a listener hears: the contents tab with its current entry; the keyword list as the
     // typing narrows it.
     void sayContentsEntry();
     void sayKeywords();
+    // "目次 タブ 遊び方" or "キーワード タブ"; " ページ 設定" for the page shown, or nothing.
+    QString whereTheKeysAre() const;
+    QString pageTitle() const;
     void buildContentsTab();
     void buildIndexTab();
     void buildKeys();

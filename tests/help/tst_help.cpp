@@ -254,8 +254,13 @@ void HelpTest::readersMeetAWindowAndHearLinks()
     QCOMPARE(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Window);
     QSignalSpy said(help->announcer(), &Announcer::said);
     QTRY_COMPARE(QApplication::activeWindow(), help);
+    // Opened, it says where the keys are and the page beside them.
+    QTRY_VERIFY(!said.isEmpty());
+    QCOMPARE(said.first().at(0).toString().section(" ページ ", 1), help->browser()->documentTitle());
+    QVERIFY(said.first().at(0).toString().startsWith("目次 タブ"));
     help->browser()->setFocus(Qt::OtherFocusReason);
     help->browser()->moveCursor(QTextCursor::Start);
+    said.clear();
     QTest::keyClick(help->browser(), Qt::Key_Tab);
     QTRY_VERIFY(!said.isEmpty());
     const QString heard = said.last().at(0).toString();
@@ -296,6 +301,10 @@ void HelpTest::readersHearTabsPagesAndKeywords()
     help->tabs()->setCurrentIndex(1);
     const QString narrowed = heardAfter([&] { help->keywordField()->insert("設定"); });
     QVERIFY2(narrowed.startsWith("キーワード ") && narrowed.contains("件 設定"), qPrintable(narrowed));
+    // Tab into the list: its entry is heard.
+    QCOMPARE(heardAfter([&] { QTest::keyClick(help->keywordField(), Qt::Key_Tab); }),
+             "キーワード " + help->engine().indexWidget()->model()->index(0, 0).data().toString());
+    help->keywordField()->setFocus();
     const QString keywordPage = heardAfter([&] { QTest::keyClick(help->keywordField(), Qt::Key_Return); });
     QCOMPARE(keywordPage, "ページ " + help->browser()->documentTitle());
     QVERIFY(help->browser()->source().path().endsWith("/settings.html"));
