@@ -87,6 +87,7 @@ void HelpWindow::buildReaderAccess()
     engine_->contentWidget()->setAccessibleName("目次");
     engine_->indexWidget()->setAccessibleName("キーワードの一覧");
     engine_->indexWidget()->installEventFilter(this);
+    engine_->contentWidget()->installEventFilter(this);
     // The keyword list as the typing narrows it: how many entries, and the first. Connected
     // after the filtering, so it counts the narrowed list.
     connect(keywordField_, &QLineEdit::textChanged, announcer_, [this] { sayKeywords(); });
@@ -318,7 +319,10 @@ QString HelpWindow::pageTitle() const
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Entering the keyword list, the entry that is current in it (or the first) is heard.
+    // Entering the contents tree, its current entry is heard; entering the keyword list, the
+    // entry that is current in it (or the first).
+    if (watched == engine_->contentWidget() && event->type() == QEvent::FocusIn && isVisible())
+        sayContentsEntry();
     if (watched == engine_->indexWidget() && event->type() == QEvent::FocusIn) {
         QHelpIndexWidget* index = engine_->indexWidget();
         const QModelIndex current = index->currentIndex().isValid() ? index->currentIndex()

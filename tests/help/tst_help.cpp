@@ -290,8 +290,11 @@ void HelpTest::readersHearTabsPagesAndKeywords()
     const QModelIndex current = help->engine().contentWidget()->currentIndex();
     QVERIFY(current.isValid());
     QCOMPARE(back, "目次 タブ " + current.data().toString());
-    // Return on a contents entry opens its page, said with its title.
+    // Back into the tree from the page, it names its current entry again.
     QHelpContentWidget* contents = help->engine().contentWidget();
+    QCOMPARE(heardAfter([&] { help->browser()->setFocus(); contents->setFocus(Qt::BacktabFocusReason); }),
+             "目次 タブ " + current.data().toString());
+    // Return on a contents entry opens its page, said with its title.
     contents->setCurrentIndex(contents->indexBelow(current));
     const QString opened = heardAfter([&] { QTest::keyClick(contents, Qt::Key_Return); });
     QCOMPARE(opened, "ページ " + help->browser()->documentTitle());

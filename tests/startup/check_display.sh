@@ -192,6 +192,8 @@ def shown(w):
 print(shown(d.screen().root))'
 }
 start_game
+# The window manager frames the window before it shows: wait for the window on the screen.
+for _ in $(seq 100); do (( $(windows_shown) >= 1 )) && break; sleep 0.05; done
 alone=$(windows_shown)
 if [[ -n $window ]]; then
   DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
