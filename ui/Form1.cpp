@@ -19,6 +19,7 @@
 #include "PictureBox.h"
 #include "PieceImage.h"
 #include "PieceGrid.h"
+#include "ReaderEvents.h"
 #include "PiecePictures.h"
 #include "Platform.h"
 #include "ShapeControl.h"
@@ -104,6 +105,7 @@ void Form1::buildKeyboardAccess()
     target_ = new PieceGrid(Picture2, Image4, Image5, false, "完成図", this);
     GridAccessible::attach(board_);
     GridAccessible::attach(target_);
+    ReaderEvents::watch(board_);
     announcer_ = new Announcer(client_);
     describeForReaders();
     hints_ = new HintTables(this);
@@ -203,6 +205,7 @@ void Form1::describeForReaders()
 Form1::~Form1()
 {
     // The grids watch the board's widgets; they go first, before those widgets are torn down.
+    ReaderEvents::forget(board_);
     delete board_;
     delete target_;
 }

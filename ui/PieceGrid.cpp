@@ -1,6 +1,5 @@
 #include "PieceGrid.h"
 
-#include "ReaderEvents.h"
 #include "CursorFrame.h"
 #include "PieceImage.h"
 
@@ -22,14 +21,9 @@ PieceGrid::PieceGrid(QWidget* view, const Pictures& plus, const Pictures& diag, 
     }
     frame_ = new CursorFrame(view_);
     frame_->setGeometry(view_->rect());
-    ReaderEvents::watch(this);
 }
 
-PieceGrid::~PieceGrid()
-{
-    if (playable_)
-        ReaderEvents::forget(this);
-}
+PieceGrid::~PieceGrid() = default;
 
 int PieceGrid::size() const
 {
