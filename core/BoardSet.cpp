@@ -53,8 +53,8 @@ uint64_t permutedBy(uint64_t word, uint64_t low)
 // within the word by Low where `keep` has bits. A block of words is first fetched in the
 // exclusive-or's order, then moved in one straight loop the compiler turns into vector code.
 template <unsigned Low>
-void gatherWords(uint64_t* __restrict out, const uint64_t* __restrict in, size_t begin, size_t end, size_t high,
-                 uint64_t keep)
+void gatherBlockwise(uint64_t* __restrict out, const uint64_t* __restrict in, size_t begin, size_t end, size_t high,
+                     uint64_t keep)
 {
     constexpr size_t Block = 64;
     uint64_t fetched[Block];
@@ -67,7 +67,22 @@ void gatherWords(uint64_t* __restrict out, const uint64_t* __restrict in, size_t
     }
 }
 
-using Gather = void (*)(uint64_t*, const uint64_t*, size_t, size_t, size_t, uint64_t);
+// The same over only the runs of `run` words whose number has the run's bit as `diagonal`
+// says (every word when run is 0): one call for a whole range, however short its runs.
+template <unsigned Low>
+void gatherWords(uint64_t* __restrict out, const uint64_t* __restrict in, size_t begin, size_t end, size_t high,
+                 uint64_t keep, size_t run, bool diagonal)
+{
+    if (run == 0) {
+        gatherBlockwise<Low>(out, in, begin, end, high, keep);
+        return;
+    }
+    for (size_t start = begin & ~(run - 1); start < end; start += run)
+        if (((start & run) != 0) == diagonal)
+            gatherBlockwise<Low>(out, in, std::max(start, begin), std::min(start + run, end), high, keep);
+}
+
+using Gather = void (*)(uint64_t*, const uint64_t*, size_t, size_t, size_t, uint64_t, size_t, bool);
 
 template <size_t... Low>
 constexpr std::array<Gather, sizeof...(Low)> gathersFor(std::index_sequence<Low...>)
@@ -77,9 +92,9 @@ constexpr std::array<Gather, sizeof...(Low)> gathersFor(std::index_sequence<Low.
 constexpr std::array<Gather, 64> Gathers = gathersFor(std::make_index_sequence<64>{});
 
 void gatherRange(uint64_t* out, const uint64_t* in, size_t begin, size_t end, size_t high, uint64_t low,
-                 uint64_t keep)
+                 uint64_t keep, size_t run = 0, bool diagonal = false)
 {
-    Gathers[low](out, in, begin, end, high, keep);
+    Gathers[low](out, in, begin, end, high, keep, run, diagonal);
 }
 
 __attribute__((target("popcnt"))) int64_t countWithInstruction(const uint64_t* words, size_t count)
@@ -186,11 +201,8 @@ void BoardSet::addMovedBy(const BoardSet& from, const PackedMoves& moves, int ce
     // The piece on the cell is told by the word's number: runs of `run` words hold the plus
     // piece there, and the next `run` the diagonal one.
     const size_t run = size_t(1) << (cell - WordBits);
-    for (size_t start = first & ~(run - 1); start < last; start += run) {
-        const bool diagonal = (start & run) != 0;
-        gatherRange(out, in, std::max(start, first), std::min(start + run, last), diagonal ? diagHigh : plusHigh,
-                    diagonal ? diagLow : plusLow, AllBits);
-    }
+    gatherRange(out, in, first, last, plusHigh, plusLow, AllBits, run, false);
+    gatherRange(out, in, first, last, diagHigh, diagLow, AllBits, run, true);
 }
 
 void BoardSet::addEveryMoveOf(const BoardSet& from, const PackedMoves& moves, const std::vector<uint32_t>& fromWords)
