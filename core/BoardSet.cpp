@@ -57,6 +57,16 @@ void gatherBlockwise(uint64_t* __restrict out, const uint64_t* __restrict in, si
                      uint64_t keep)
 {
     constexpr size_t Block = 64;
+    // Where the exclusive-or leaves blocks of words whole, each is read straight.
+    if ((high & (Block - 1)) == 0 && (begin & (Block - 1)) == 0) {
+        for (size_t w = begin; w < end; w += Block) {
+            const size_t n = std::min(Block, end - w);
+            const uint64_t* __restrict from = in + (w ^ high);
+            for (size_t i = 0; i < n; ++i)
+                out[w + i] |= permuted<Low>(from[i]) & keep;
+        }
+        return;
+    }
     uint64_t fetched[Block];
     for (size_t w = begin; w < end; w += Block) {
         const size_t n = std::min(Block, end - w);

@@ -1,6 +1,7 @@
 #include "GameCore.h"
 
 #include "GameState.h"
+#include "ProgramNames.h"
 #include "RandomSource.h"
 #include "TargetPatterns.h"
 
@@ -10,7 +11,7 @@
 #include <limits>
 
 namespace {
-const char* const GameTitle = "Tumblet";
+const char* const GameTitle = ProgramNames::Title;
 const char* const CompletionHeadline = "おめでどう\u3000完成です！！";
 const char* const PlusCountWords = "反転回数は";
 const char* const DiagCountWords = "回数は";

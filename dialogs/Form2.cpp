@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "HistoryStrip.h"
 #include "PiecePictures.h"
+#include "ProgramNames.h"
 #include "ShapeControl.h"
 #include "Twips.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 const QColor Background(0, 192, 192);
-const char* const CreditLines[4] = {"Tumblet", "32bit  (Ver 1.00)", "by the Tumblet team", "(C) 2026"};
+const char* const CreditLines[4] = {ProgramNames::Title, "32bit  (Ver 1.00)", "by the Tumblet team", "(C) 2026"};
 
 struct LabelPlace {
     int left, top, width, height;
@@ -32,7 +33,7 @@ Form2::Form2(QWidget* parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("Form2");
-    setWindowTitle("Tumblet");
+    setWindowTitle(ProgramNames::Title);
     setWindowIcon(PiecePictures::dialogIcon());
     setModal(false);
     Twips::placeWindow(this, 1404, 1500, 2424, 1332);

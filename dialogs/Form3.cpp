@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "GameState.h"
 #include "PiecePictures.h"
+#include "ProgramNames.h"
 #include "Twips.h"
 
 #include "CaptionFrame.h"
@@ -23,7 +24,7 @@ Form3::Form3(QWidget* mainWindow, std::function<void()> mainInit)
       mainInit_(std::move(mainInit))
 {
     setObjectName("Form3");
-    setWindowTitle("Tumblet");
+    setWindowTitle(ProgramNames::Title);
     setWindowIcon(PiecePictures::dialogIcon());
     Twips::placeWindow(this, 900, 1176, 3060, 2100);
     Look::fixSizeKeepingTitle(*this);

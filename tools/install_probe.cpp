@@ -3,6 +3,7 @@
 #include "HelpBrowser.h"
 #include "HelpDesk.h"
 #include "HelpWindow.h"
+#include "ProgramNames.h"
 
 #include <QApplication>
 #include <QTextBrowser>
@@ -12,14 +13,14 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString collection = HelpDesk().findCollection("Tumblet.hlp");
+    const QString collection = HelpDesk().findCollection(ProgramNames::HelpFile);
     if (collection.isEmpty()) {
         std::printf("help: not found from %s\n", qPrintable(QCoreApplication::applicationDirPath()));
         return 1;
     }
-    HelpWindow window(collection, "Tumblet.hlp", nullptr);
+    HelpWindow window(collection, ProgramNames::HelpFile, nullptr);
     window.showContents();
-    const bool shown = window.isUsable() && window.browser()->toPlainText().contains("Tumblet");
+    const bool shown = window.isUsable() && window.browser()->toPlainText().contains(ProgramNames::Title);
     std::printf("help: %s %s\n", qPrintable(collection), shown ? "opens" : "does not open");
     return shown ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 // strip shown, to out-about.png; --settings renders the settings dialog to out-settings.png;
 // --helpview renders the help window at a page (index.html by default) to out-help.png.
 #include "Form1.h"
+#include "ProgramNames.h"
 #include "ProgramSetup.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -118,7 +119,7 @@ int main(int argc, char* argv[])
         about->grab().save(aboutOut);
     }
     if (parser.isSet("helpview")) {
-        HelpWindow help(snapshotPlatform.helpDesk().findCollection("Tumblet.hlp"), "Tumblet.hlp", nullptr);
+        HelpWindow help(snapshotPlatform.helpDesk().findCollection(ProgramNames::HelpFile), ProgramNames::HelpFile, nullptr);
         help.showContents();
         help.browser()->setSource(help.pageFor("contents").resolved(QUrl(parser.value("helpview"))));
         help.show();
@@ -138,7 +139,7 @@ int main(int argc, char* argv[])
                                                      {GameDisplay::StyleYesNoExclamation, GameCore::giveUpQuestion()},
                                                      {GameDisplay::StyleOkCancelInformation, Form1::exitQuestion()}};
         for (const auto& [style, text] : boxes) {
-            auto box = QtPlatform::buildMessageBox(&window, "Tumblet", text, style);
+            auto box = QtPlatform::buildMessageBox(&window, ProgramNames::Title, text, style);
             box->show();
             QApplication::processEvents();
             QString boxOut = out;

@@ -22,6 +22,7 @@
 #include "ReaderEvents.h"
 #include "PiecePictures.h"
 #include "Platform.h"
+#include "ProgramNames.h"
 #include "ShapeControl.h"
 #include "Twips.h"
 #include "Zoom.h"
@@ -52,8 +53,8 @@ const QColor Cyan(0, 255, 255);
 const QColor LegendOlive(192, 192, 0);
 const QColor DarkGrey(64, 64, 64);
 
-const char* const HelpFile = "Tumblet.hlp";
-const char* const ProgramName = "Tumblet";
+const char* const HelpFile = ProgramNames::HelpFile;
+const char* const ProgramName = ProgramNames::Title;
 
 QLabel* makeLabel(const QString& text, const QString& objectName, int index, QWidget* parent)
 {

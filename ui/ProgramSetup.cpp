@@ -1,6 +1,7 @@
 #include "ProgramSetup.h"
 
 #include "Look.h"
+#include "ProgramNames.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -8,8 +9,8 @@
 
 void ProgramSetup::apply()
 {
-    QApplication::setApplicationName("Tumblet");
-    QGuiApplication::setDesktopFileName("org.tumblet.Tumblet");
+    QApplication::setApplicationName(ProgramNames::Title);
+    QGuiApplication::setDesktopFileName(ProgramNames::DesktopId);
     Look::install();
     Translations::installJapanese();
 }
