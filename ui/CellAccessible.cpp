@@ -1,15 +1,13 @@
 #include "CellAccessible.h"
 
 #include "GameState.h"
-#include "GridAccessible.h"
 #include "ListenerMessages.h"
 #include "TargetPatterns.h"
 #include "PieceGrid.h"
 
-#include <QPointer>
 
-CellAccessible::CellAccessible(GridAccessible* grid, int cell)
-    : grid_(grid), cell_(cell)
+CellAccessible::CellAccessible(QAccessibleInterface* parent, PieceGrid* grid, int cell)
+    : parent_(parent), grid_(grid), cell_(cell)
 {
 }
 
@@ -38,12 +36,12 @@ bool CellAccessible::matchesTarget(int cell, bool plus)
 
 bool CellAccessible::isValid() const
 {
-    return grid_->grid() && cell_ < grid_->grid()->cellCount();
+    return grid_ && cell_ < grid_->cellCount();
 }
 
 bool CellAccessible::playable() const
 {
-    return grid_->grid() && grid_->grid()->playable();
+    return grid_ && grid_->playable();
 }
 
 QObject* CellAccessible::object() const
@@ -53,7 +51,7 @@ QObject* CellAccessible::object() const
 
 QWindow* CellAccessible::window() const
 {
-    return grid_->window();
+    return parent_->window();
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> CellAccessible::relations(QAccessible::Relation) const
@@ -73,7 +71,7 @@ QAccessibleInterface* CellAccessible::childAt(int, int) const
 
 QAccessibleInterface* CellAccessible::parent() const
 {
-    return grid_;
+    return parent_;
 }
 
 QAccessibleInterface* CellAccessible::child(int) const
@@ -95,7 +93,7 @@ QString CellAccessible::text(QAccessible::Text t) const
 {
     if (!isValid())
         return {};
-    const PieceGrid* grid = grid_->grid();
+    const PieceGrid* grid = grid_;
     const int n = grid->size();
     const bool plus = grid->showsPlus(cell_);
     if (t == QAccessible::Name)
@@ -114,8 +112,8 @@ QRect CellAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const QWidget* view = grid_->grid()->view();
-    const QRect cell = grid_->grid()->cellRect(cell_);
+    const QWidget* view = grid_->view();
+    const QRect cell = grid_->cellRect(cell_);
     return QRect(view->mapToGlobal(cell.topLeft()), cell.size());
 }
 
@@ -131,7 +129,7 @@ QAccessible::State CellAccessible::state() const
         s.invalid = true;
         return s;
     }
-    const PieceGrid* grid = grid_->grid();
+    const PieceGrid* grid = grid_;
     s.invisible = !grid->view()->isVisible();
     if (playable()) {
         s.focusable = true;
@@ -160,7 +158,7 @@ void CellAccessible::doAction(const QString& actionName)
         return;
     // The reader waits for this call to answer; a move that opens a box (the completion
     // message) would keep it waiting until the box closed. The move runs once it has answered.
-    QPointer<PieceGrid> grid = grid_->grid();
+    QPointer<PieceGrid> grid = grid_;
     const int cell = cell_;
     QMetaObject::invokeMethod(grid, [grid, cell] {
         if (grid)

@@ -1,8 +1,9 @@
 #pragma once
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPointer>
 
-class GridAccessible;
+class PieceGrid;
 
 // One cell of a grid for assistive tools: its place and the piece it shows as its name, on the
 // board with whether it holds the target's piece ("2行3列 コマ 不一致"), on the target with the
@@ -11,7 +12,8 @@ class GridAccessible;
 // the move.
 class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    CellAccessible(GridAccessible* grid, int cell);
+    // A cell of `grid`, a child of `parent` (the grid's own interface) for assistive tools.
+    CellAccessible(QAccessibleInterface* parent, PieceGrid* grid, int cell);
 
     // "2行3列 コマ"
     static QString nameFor(int row, int column, bool plus);
@@ -44,6 +46,7 @@ public:
 private:
     bool playable() const;
 
-    GridAccessible* grid_;
+    QAccessibleInterface* parent_;
+    QPointer<PieceGrid> grid_;
     int cell_;
 };

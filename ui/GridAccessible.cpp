@@ -7,7 +7,7 @@ GridAccessible::GridAccessible(PieceGrid* grid)
     : QAccessibleWidget(grid->view(), QAccessible::Grouping), grid_(grid)
 {
     for (int i = 0; i < MaxCells; ++i) {
-        cells_[i] = new CellAccessible(this, i);
+        cells_[i] = new CellAccessible(this, grid, i);
         QAccessible::registerAccessibleInterface(cells_[i]);
     }
 }

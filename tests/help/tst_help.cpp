@@ -93,6 +93,7 @@ private:
     QList<QUrl> browserOpened_;
     HelpWindow* helpWindow() { return platform_.helpDesk().window(); }
     void waitForIndex();
+    void waitForContents();
 
     TestPlatform platform_;
     std::unique_ptr<Form1> window_;
@@ -126,6 +127,14 @@ void HelpTest::waitForIndex()
 {
     QHelpIndexModel* model = helpWindow()->engine().indexModel();
     QTRY_VERIFY_WITH_TIMEOUT(!model->isCreatingIndex() && model->rowCount() > 0, 10000);
+}
+
+void HelpTest::waitForContents()
+{
+    // Once made, the contents take the keys back; a test that moves them elsewhere waits.
+    QHelpContentModel* model = helpWindow()->engine().contentModel();
+    QTRY_VERIFY_WITH_TIMEOUT(!model->isCreatingContents() && model->rowCount() > 0, 10000);
+    QApplication::processEvents();
 }
 
 void HelpTest::contentsItemShowsTheContentsTopic()
@@ -256,6 +265,7 @@ void HelpTest::readersMeetAWindowAndHearLinks()
     QTRY_COMPARE(QApplication::activeWindow(), help);
     // Opened, it says where the keys are and the page beside them.
     QTRY_VERIFY(!said.isEmpty());
+    waitForContents();
     QCOMPARE(said.first().at(0).toString().section(" ページ ", 1), help->browser()->documentTitle());
     QVERIFY(said.first().at(0).toString().startsWith("目次 タブ"));
     help->browser()->setFocus(Qt::OtherFocusReason);
@@ -274,6 +284,7 @@ void HelpTest::readersHearTabsPagesAndKeywords()
     HelpWindow* help = helpWindow();
     QTRY_COMPARE(QApplication::activeWindow(), help);
     waitForIndex();
+    waitForContents();
     QSignalSpy said(help->announcer(), &Announcer::said);
     // The last message of the next five seconds after `act`, or nothing.
     const auto heardAfter = [&](const std::function<void()>& act) {
