@@ -8,6 +8,8 @@
 // is hidden are dropped.
 class Announcer : public QWidget {
     Q_OBJECT
+    // What assistive tools read as the notification's name.
+    Q_PROPERTY(QString message READ message)
 public:
     explicit Announcer(QWidget* parent);
 

@@ -1,13 +1,14 @@
 #include "AnnouncerAccessible.h"
 
-#include "Announcer.h"
+#include <QVariant>
+#include <QWidget>
 
-AnnouncerAccessible::AnnouncerAccessible(Announcer* announcer)
+AnnouncerAccessible::AnnouncerAccessible(QWidget* announcer)
     : QAccessibleWidget(announcer, QAccessible::Notification)
 {
 }
 
-void AnnouncerAccessible::attach(Announcer* announcer)
+void AnnouncerAccessible::attach(QWidget* announcer)
 {
     QAccessible::registerAccessibleInterface(new AnnouncerAccessible(announcer));
 }
@@ -15,6 +16,6 @@ void AnnouncerAccessible::attach(Announcer* announcer)
 QString AnnouncerAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return static_cast<const Announcer*>(widget())->message();
+        return widget()->property("message").toString();
     return QAccessibleWidget::text(t);
 }
