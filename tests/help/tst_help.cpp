@@ -8,6 +8,7 @@
 #include "HelpWindow.h"
 #include "PictureBox.h"
 #include "TestPlatform.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -95,8 +96,9 @@ private:
     void waitForIndex();
     void waitForContents();
 
-    TestPlatform platform_;
-    std::unique_ptr<Form1> window_;
+    WindowFixture fixture_;
+    TestPlatform& platform_ = fixture_.platform;
+    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
 
 void HelpTest::initTestCase()
@@ -107,20 +109,17 @@ void HelpTest::initTestCase()
 
 void HelpTest::init()
 {
-    resetState();
-    platform_.reset(1);
+    QVERIFY2(fixture_.open(), "the main window never became active");
     platform_.openRealHelp = true;
     platform_.helpDesk().setCollectionFolders({});
-    window_ = std::make_unique<Form1>(platform_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void HelpTest::cleanup()
 {
     crafted_.reset();
-    window_.reset();
+    const QString problems = fixture_.close();
     QVERIFY(!helpWindow());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void HelpTest::waitForIndex()

@@ -11,6 +11,7 @@
 #include "ModalDriver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
+#include "WindowFixture.h"
 #include "WindowProbe.h"
 
 #include <QAction>
@@ -93,13 +94,13 @@ private slots:
 
 private:
     MenuStates menus() const;
-    static uint32_t seedForThisTest();
     std::vector<int> stripNumbers() const;
     void leftPressOn(QWidget* label, Qt::KeyboardModifiers modifiers, Qt::MouseButton button = Qt::LeftButton);
 
-    TestPlatform platform_;
-    ModalDriver modals_;
-    std::unique_ptr<Form1> window_;
+    WindowFixture fixture_;
+    TestPlatform& platform_ = fixture_.platform;
+    ModalDriver& modals_ = fixture_.modals;
+    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
 
 void CommandsTest::initTestCase()
@@ -110,34 +111,13 @@ void CommandsTest::initTestCase()
 
 void CommandsTest::init()
 {
-    resetState();
-    platform_.reset(seedForThisTest());
-    window_ = std::make_unique<Form1>(platform_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY2(fixture_.open(), "the main window never became active");
 }
 
 void CommandsTest::cleanup()
 {
-    const QString missing = modals_.cancelAll();
-    window_.reset();
-    // The boxes closed above go with the next pass of deferred deletions; let it run now.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (QTest::currentTestFailed())
-        qWarning("the deal's random source was seeded with %u", seedForThisTest());
-    QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    QVERIFY2(platform_.runaway.isEmpty(), qPrintable(platform_.runaway));
-}
-
-uint32_t CommandsTest::seedForThisTest()
-{
-    // The same seed for a test and row in every run (Qt's own string hash changes between runs):
-    // FNV-1a over the test's and the row's names.
-    uint32_t seed = 2166136261u;
-    for (const char* name : {QTest::currentTestFunction(), QTest::currentDataTag()})
-        for (const char* c = name ? name : ""; *c; ++c)
-            seed = (seed ^ uint8_t(*c)) * 16777619u;
-    return seed;
+    const QString problems = fixture_.close();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 MenuStates CommandsTest::menus() const

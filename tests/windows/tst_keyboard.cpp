@@ -18,6 +18,7 @@
 #include "Solver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
+#include "WindowFixture.h"
 #include "WindowProbe.h"
 
 #include <QAccessible>
@@ -101,9 +102,10 @@ private:
     // The messages said to the listener, each once it has gone out.
     QStringList heardAfter(const std::function<void()>& action);
 
-    TestPlatform platform_;
-    ModalDriver modals_;
-    std::unique_ptr<Form1> window_;
+    WindowFixture fixture_;
+    TestPlatform& platform_ = fixture_.platform;
+    ModalDriver& modals_ = fixture_.modals;
+    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
 
 void KeyboardTest::initTestCase()
@@ -114,19 +116,13 @@ void KeyboardTest::initTestCase()
 
 void KeyboardTest::init()
 {
-    resetState();
-    platform_.reset(5);
-    window_ = std::make_unique<Form1>(platform_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY2(fixture_.open(), "the main window never became active");
 }
 
 void KeyboardTest::cleanup()
 {
-    const QString missing = modals_.cancelAll();
-    window_.reset();
-    QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    QVERIFY2(platform_.runaway.isEmpty(), qPrintable(platform_.runaway));
+    const QString problems = fixture_.close();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void KeyboardTest::key(int key, Qt::KeyboardModifiers modifiers)

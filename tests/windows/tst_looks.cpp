@@ -9,6 +9,7 @@
 #include "OptionButton.h"
 #include "QtPlatform.h"
 #include "TestPlatform.h"
+#include "WindowFixture.h"
 #include "Twips.h"
 #include "Zoom.h"
 #include "SharedPaletteStyle.h"
@@ -79,8 +80,9 @@ private:
     enum MadeAnew { AboutBox, SettingsDialog, GiveUpBox };
     void openPaintAndClose(int window);
 
-    TestPlatform platform_;
-    std::unique_ptr<Form1> window_;
+    WindowFixture fixture_;
+    TestPlatform& platform_ = fixture_.platform;
+    std::unique_ptr<Form1>& window_ = fixture_.window;
     std::unique_ptr<Form3> dialog_;
 };
 
@@ -92,10 +94,7 @@ void LooksTest::initTestCase()
 
 void LooksTest::init()
 {
-    resetState();
-    platform_.reset(3);
-    window_ = std::make_unique<Form1>(platform_);
-    window_->show();
+    QVERIFY2(fixture_.open(), "the main window never became active");
     dialog_ = std::make_unique<Form3>(window_.get(), [this] { window_->Init(); });
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
@@ -104,7 +103,8 @@ void LooksTest::init()
 void LooksTest::cleanup()
 {
     dialog_.reset();
-    window_.reset();
+    const QString problems = fixture_.close();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void LooksTest::optionsAreWhatTheirTwipsSay()

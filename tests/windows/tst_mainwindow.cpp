@@ -9,6 +9,7 @@
 #include "PiecePictures.h"
 #include "ShapeControl.h"
 #include "TestPlatform.h"
+#include "WindowFixture.h"
 #include "Twips.h"
 #include "WindowProbe.h"
 
@@ -46,8 +47,9 @@ private:
     void relayOut(int size, int pattern);
     CellSet diagonalCells() const;
 
-    TestPlatform platform_;
-    std::unique_ptr<Form1> window_;
+    WindowFixture fixture_;
+    TestPlatform& platform_ = fixture_.platform;
+    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
 
 void MainWindowTest::initTestCase()
@@ -59,17 +61,13 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::init()
 {
-    resetState();
-    platform_.reset(1);
-    window_ = std::make_unique<Form1>(platform_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY2(fixture_.open(), "the main window never became active");
 }
 
 void MainWindowTest::cleanup()
 {
-    window_.reset();
-    QVERIFY2(platform_.runaway.isEmpty(), qPrintable(platform_.runaway));
+    const QString problems = fixture_.close();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void MainWindowTest::relayOut(int size, int pattern)
