@@ -50,6 +50,22 @@ struct MenuStates {
 
 using MidDealAct = std::function<void(Form1&, ModalDriver&)>;
 
+// One row of the mid-deal table: what the player does while a deal lets events run, and what
+// the game must look like once the deal is over.
+struct MidDealRow {
+    bool gameInPlayFirst = false; // a game in play before the deal, so Give up is offered
+    MidDealAct atThirdPump{};     // at the deal's third pump
+    MidDealAct atFifthPump{};     // and at its fifth, where there is anything
+    bool ends = false;            // the program ends there
+    int mode = ModePlay;
+    MenuStates menusAfter{true, true, false};
+    int sizeAfter = 3;
+    bool boardOnTarget = false;
+    bool stripEndsWithTheDeal = false;   // the strip's last six numbers are the last pass
+    bool replayRebuildsTheBoard = false; // Replay deals the board the deal left
+    bool aboutBoxHidden = false;         // a hidden about box holds the strip
+};
+
 char* toString(const MenuStates& m)
 {
     return qstrdup(QString("RePlay %1, GiveUp %2, SetA %3").arg(m.replay).arg(m.giveUp).arg(m.settings).toUtf8());
@@ -58,6 +74,7 @@ char* toString(const MenuStates& m)
 
 Q_DECLARE_METATYPE(MenuStates)
 Q_DECLARE_METATYPE(MidDealAct)
+Q_DECLARE_METATYPE(MidDealRow)
 
 class CommandsTest : public QObject {
     Q_OBJECT
@@ -625,20 +642,8 @@ void CommandsTest::midDeal_data()
 {
     // What the player does while the deal lets events run (at its third pump, and for the
     // about box also at its fifth), and what the game must look like once the deal is over.
-    QTest::addColumn<bool>("gameInPlayFirst");
-    QTest::addColumn<MidDealAct>("atThirdPump");
-    QTest::addColumn<MidDealAct>("atFifthPump");
-    QTest::addColumn<bool>("ends");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<MenuStates>("menusAfter");
-    QTest::addColumn<int>("sizeAfter");
-    QTest::addColumn<bool>("boardOnTarget");
-    QTest::addColumn<bool>("stripEndsWithTheDeal");
-    QTest::addColumn<bool>("replayRebuildsTheBoard");
-    QTest::addColumn<bool>("aboutBoxHidden");
-
-    const MidDealAct nothing;
-    const MenuStates inPlay{true, true, false};
+    QTest::addColumn<MidDealRow>("row");
+    const MenuStates idle{false, false, true};
     const auto settingsTo4x4 = [](Form1& w, ModalDriver& modals) {
         modals.onNextModal("the settings dialog", [](QWidget* d) {
             QTest::mouseClick(static_cast<Form3*>(d)->Option1[1], Qt::LeftButton);
@@ -652,58 +657,45 @@ void CommandsTest::midDeal_data()
             w.GiveUp->trigger();
         });
     };
-    QTest::newRow("board click")
-        << false << MidDealAct([](Form1& w, ModalDriver&) { WindowProbe::clickCell(w, 4); }) << nothing << false
-        << int(ModePlay) << inPlay << 3 << false << false << false << false;
-    QTest::newRow("start again")
-        << false << MidDealAct([](Form1& w, ModalDriver&) { w.Start->trigger(); }) << nothing << false
-        << int(ModePlay) << inPlay << 3 << false << true << true << false;
-    QTest::newRow("replay")
-        << false << MidDealAct([](Form1& w, ModalDriver&) { w.RePlay->trigger(); }) << nothing << false
-        << int(ModePlay) << inPlay << 3 << false << true << true << false;
-    QTest::newRow("settings")
-        << false << MidDealAct(settingsTo4x4) << nothing << false
-        << int(ModeIdle) << MenuStates{false, false, true} << 4 << true << false << false << false;
+    QTest::newRow("board click") << MidDealRow{.atThirdPump = [](Form1& w, ModalDriver&) { WindowProbe::clickCell(w, 4); }};
+    QTest::newRow("start again") << MidDealRow{.atThirdPump = [](Form1& w, ModalDriver&) { w.Start->trigger(); },
+                                               .stripEndsWithTheDeal = true, .replayRebuildsTheBoard = true};
+    QTest::newRow("replay") << MidDealRow{.atThirdPump = [](Form1& w, ModalDriver&) { w.RePlay->trigger(); },
+                                          .stripEndsWithTheDeal = true, .replayRebuildsTheBoard = true};
+    QTest::newRow("settings") << MidDealRow{.atThirdPump = settingsTo4x4, .mode = ModeIdle, .menusAfter = idle,
+                                            .sizeAfter = 4, .boardOnTarget = true};
     // The box is closed mid-deal; the rest of the deal goes to a new, hidden one.
     QTest::newRow("about box and its ok")
-        << false << MidDealAct([](Form1& w, ModalDriver&) { w.Info->trigger(); })
-        << MidDealAct([](Form1& w, ModalDriver&) { QTest::mouseClick(w.aboutBox()->Command1, Qt::LeftButton); })
-        << false << int(ModePlay) << inPlay << 3 << false << false << true << true;
-    QTest::newRow("give up, yes")
-        << true << giveUpAnswering(QMessageBox::Yes) << nothing << false
-        << int(ModeIdle) << MenuStates{true, false, true} << 3 << false << false << false << false;
-    QTest::newRow("give up, no")
-        << true << giveUpAnswering(QMessageBox::No) << nothing << false
-        << int(ModePlay) << inPlay << 3 << false << true << true << false;
-    QTest::newRow("exit")
-        << false << MidDealAct([](Form1& w, ModalDriver& modals) {
-               BoxAnswerer::answerNext(modals, QMessageBox::Ok);
-               w.Fin->trigger();
-           })
-        << nothing << true << 0 << MenuStates{} << 3 << false << false << false << false;
-    QTest::newRow("close window")
-        << false << MidDealAct([](Form1& w, ModalDriver&) { w.close(); }) << nothing << true
-        << 0 << MenuStates{} << 3 << false << false << false << false;
+        << MidDealRow{.atThirdPump = [](Form1& w, ModalDriver&) { w.Info->trigger(); },
+                      .atFifthPump = [](Form1& w, ModalDriver&) { QTest::mouseClick(w.aboutBox()->Command1, Qt::LeftButton); },
+                      .replayRebuildsTheBoard = true, .aboutBoxHidden = true};
+    QTest::newRow("give up, yes") << MidDealRow{.gameInPlayFirst = true, .atThirdPump = giveUpAnswering(QMessageBox::Yes),
+                                                .mode = ModeIdle, .menusAfter = MenuStates{true, false, true}};
+    QTest::newRow("give up, no") << MidDealRow{.gameInPlayFirst = true, .atThirdPump = giveUpAnswering(QMessageBox::No),
+                                               .stripEndsWithTheDeal = true, .replayRebuildsTheBoard = true};
+    QTest::newRow("exit") << MidDealRow{.atThirdPump = [](Form1& w, ModalDriver& modals) {
+                                            BoxAnswerer::answerNext(modals, QMessageBox::Ok);
+                                            w.Fin->trigger();
+                                        },
+                                        .ends = true};
+    QTest::newRow("close window") << MidDealRow{.atThirdPump = [](Form1& w, ModalDriver&) { w.close(); }, .ends = true};
     // A burst of menu clicks queued as the window closes: the exit they ask for after the end
     // opens no box of its own, which nothing would ever end.
     QTest::newRow("close window with an exit queued")
-        << false << MidDealAct([](Form1& w, ModalDriver&) {
-               QMetaObject::invokeMethod(w.Fin, &QAction::trigger, Qt::QueuedConnection);
-               QMetaObject::invokeMethod(w.Start, &QAction::trigger, Qt::QueuedConnection);
-               w.close();
-               QCoreApplication::processEvents();
-           })
-        << nothing << true << 0 << MenuStates{} << 3 << false << false << false << false;
+        << MidDealRow{.atThirdPump = [](Form1& w, ModalDriver&) {
+                          QMetaObject::invokeMethod(w.Fin, &QAction::trigger, Qt::QueuedConnection);
+                          QMetaObject::invokeMethod(w.Start, &QAction::trigger, Qt::QueuedConnection);
+                          w.close();
+                          QCoreApplication::processEvents();
+                      },
+                      .ends = true};
 }
 
 void CommandsTest::midDeal()
 {
-    QFETCH(bool, gameInPlayFirst);
-    QFETCH(MidDealAct, atThirdPump);
-    QFETCH(MidDealAct, atFifthPump);
-    QFETCH(bool, ends);
+    QFETCH(MidDealRow, row);
     Form1& w = *window_;
-    if (gameInPlayFirst) {
+    if (row.gameInPlayFirst) {
         w.Start->trigger(); // so Give up is offered during the next deal
         QVERIFY(w.GiveUp->isEnabled());
     }
@@ -711,47 +703,40 @@ void CommandsTest::midDeal()
     platform_.onPump = [&](int pump) {
         if (pump == 3) {
             printedBefore = int(stripNumbers().size());
-            atThirdPump(w, modals_);
+            row.atThirdPump(w, modals_);
         }
-        if (pump == 5 && atFifthPump)
-            atFifthPump(w, modals_);
+        if (pump == 5 && row.atFifthPump)
+            row.atFifthPump(w, modals_);
     };
     platform_.pumps = 0;
     w.Start->trigger();
     platform_.onPump = nullptr;
     QVERIFY(printedBefore >= 0);
 
-    QCOMPARE(platform_.ended, ends);
-    if (ends) {
+    QCOMPARE(platform_.ended, row.ends);
+    if (row.ends) {
         QCOMPARE(platform_.pumps, 3);
         QCOMPARE(int(stripNumbers().size()), printedBefore);
         return;
     }
-    QFETCH(int, mode);
-    QFETCH(MenuStates, menusAfter);
-    QFETCH(int, sizeAfter);
-    QFETCH(bool, boardOnTarget);
-    QFETCH(bool, stripEndsWithTheDeal);
-    QFETCH(bool, replayRebuildsTheBoard);
-    QFETCH(bool, aboutBoxHidden);
     QCOMPARE(WindowProbe::viewsProblem(w), QString());
-    QCOMPARE(state().Mode, int16_t(mode));
-    QCOMPARE(menus(), menusAfter);
-    QCOMPARE(state().SizeX, int16_t(sizeAfter));
-    if (mode == ModePlay)
+    QCOMPARE(state().Mode, int16_t(row.mode));
+    QCOMPARE(menus(), row.menusAfter);
+    QCOMPARE(state().SizeX, int16_t(row.sizeAfter));
+    if (row.mode == ModePlay)
         QCOMPARE(state().Count, int16_t(0));
-    if (boardOnTarget)
+    if (row.boardOnTarget)
         QCOMPARE(Checkpattern(), int16_t(0));
     const std::vector<int> strip = stripNumbers();
-    if (stripEndsWithTheDeal) {
+    if (row.stripEndsWithTheDeal) {
         QVERIFY(strip.size() >= 6);
         QCOMPARE(std::vector<int>(strip.end() - 6, strip.end()), histOfLastPass());
     }
-    if (aboutBoxHidden) {
+    if (row.aboutBoxHidden) {
         QVERIFY(w.aboutBox() && !w.aboutBox()->isVisible());
         QVERIFY(!strip.empty());
     }
-    if (replayRebuildsTheBoard) {
+    if (row.replayRebuildsTheBoard) {
         const std::vector<int16_t> given = board();
         w.RePlay->trigger();
         QCOMPARE(board(), given);
