@@ -1,5 +1,6 @@
 #include "GameCore.h"
 
+#include "DealRule.h"
 #include "GameState.h"
 #include "ProgramNames.h"
 #include "RandomSource.h"
@@ -160,7 +161,7 @@ bool GameCore::letEventsRun()
 bool GameCore::dealPass(int& previous)
 {
     GameState& g = state();
-    const int moves = 2 * g.SizeX;
+    const int moves = DealRule::movesPerPass(g.SizeX);
     for (int i = 1; i <= moves; ++i) {
         int cell = 0;
         if (!drawCell(previous, cell))
@@ -179,7 +180,7 @@ bool GameCore::drawCell(int previous, int& cell)
         if (!letEventsRun())
             return false;
         cell = cellFromFraction(random_.nextFraction());
-    } while (cell == previous);
+    } while (!DealRule::mayFollow(previous, cell));
     return true;
 }
 
@@ -198,7 +199,7 @@ void GameCore::replay()
     display_.clearStrip();
     Setpattern();
     g.Mode = ModeAuto;
-    for (int i = 1; i <= 2 * g.SizeX; ++i) {
+    for (int i = 1; i <= DealRule::movesPerPass(g.SizeX); ++i) {
         const int cell = g.Hist[i];
         moveMatchingPiece(cell);
         display_.printOnStrip(numberItem(cell));

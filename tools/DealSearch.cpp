@@ -1,6 +1,7 @@
 #include "DealSearch.h"
 
 #include "BoardSet.h"
+#include "DealRule.h"
 #include "LayerCrew.h"
 #include "Solver.h"
 
@@ -8,13 +9,12 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-// Each pass of a deal makes 2N moves from the target, never on one cell twice in a row. Walks
-// are followed as sets: endedOn[c] holds the boards reached by a walk whose last click was c.
-// The boards where 2N-move walks end, other than the target itself, are the boards a deal can
+// The boards a deal can give, by the game's own deal rule (DealRule): walks of a pass's clicks
+// from the target, followed as sets: endedOn[c] holds the boards reached by a walk whose last
+// click was c. Where the walks end, other than the target itself, are the boards a deal can
 // give (a pass that ends on the target is dealt again).
 // Each step is shared out over the cores: every thread owns a range of words in each set.
-BoardSet dealtBoards(const PackedMoves& moves, PackedBoard target)
+BoardSet DealSearch::dealtBoards(const PackedMoves& moves, PackedBoard target)
 {
     const int cells = moves.cells();
     std::vector<BoardSet> endedOn(cells, BoardSet(cells)), next(cells, BoardSet(cells)), before(cells, BoardSet(cells));
@@ -25,7 +25,7 @@ BoardSet dealtBoards(const PackedMoves& moves, PackedBoard target)
     const auto range = [&](int part) {
         return std::pair(words * size_t(part) / size_t(crew.members()), words * size_t(part + 1) / size_t(crew.members()));
     };
-    for (int k = 2; k <= 2 * moves.size(); ++k) {
+    for (int k = 2; k <= DealRule::movesPerPass(moves.size()); ++k) {
         crew.run([&](int part) {
             const auto [first, last] = range(part);
             for (size_t w = first; w < last; ++w) {
@@ -36,7 +36,8 @@ BoardSet dealtBoards(const PackedMoves& moves, PackedBoard target)
                     several |= any & set.word(w);
                     any |= set.word(w);
                 }
-                // Boards a walk reached last by a click other than c: the next click may be c.
+                // Boards a walk reached last by a click other than c: the next click may be c
+                // (DealRule::mayFollow: any cell but the last).
                 for (int c = 0; c < cells; ++c)
                     before[c].data()[w] = (any & ~endedOn[c].word(w)) | several;
             }
@@ -58,7 +59,6 @@ BoardSet dealtBoards(const PackedMoves& moves, PackedBoard target)
     ends.remove(targetOnly);
     return ends;
 }
-} // namespace
 
 DealFacts DealSearch::factsFor(int size, int pattern)
 {

@@ -1,4 +1,9 @@
 #include "DealSearch.h"
+#include "GameCore.h"
+#include "GameState.h"
+#include "RecordingDisplay.h"
+#include "ScriptedRandom.h"
+#include "Solver.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,6 +19,8 @@ private slots:
     void initTestCase();
     void tipsStateTheSearchedFacts_data();
     void tipsStateTheSearchedFacts();
+    void boardsTheGameDealsLieInTheCountedSet_data();
+    void boardsTheGameDealsLieInTheCountedSet();
 
 private:
     // The figure of one column of the size's row: a number or a range "a〜b", commas allowed.
@@ -77,6 +84,41 @@ void DealFactsTest::tipsStateTheSearchedFacts()
     QCOMPARE(stated(size, "boards"), Range(fewestDealt, mostDealt));
     QCOMPARE(stated(size, "farthest"), Range(nearestFarthest, farthest));
     QCOMPARE(stated(size, "solvable"), Range(solvable, solvable));
+}
+
+void DealFactsTest::boardsTheGameDealsLieInTheCountedSet_data()
+{
+    // Nearly every board can be dealt; 4x4 Pattern5 leaves out the most (22 besides the target),
+    // so it is dealt many times over.
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("deals");
+    QTest::newRow("3x3 Pattern3") << 3 << 2 << 2000;
+    QTest::newRow("4x4 Pattern5") << 4 << 4 << 40000;
+    QTest::newRow("5x5 Pattern2") << 5 << 1 << 2000;
+}
+
+// The figures count the boards the search's deal rule gives; the game deals by the same rule,
+// so every board it deals must be one of them.
+void DealFactsTest::boardsTheGameDealsLieInTheCountedSet()
+{
+    QFETCH(int, size);
+    QFETCH(int, pattern);
+    QFETCH(int, deals);
+    const BoardSet dealt = DealSearch::dealtBoards(PackedMoves(size), Solver::targetOf(size, pattern));
+    RecordingDisplay display;
+    ScriptedRandom random(uint32_t(20261220 + size));
+    GameCore game(display, random);
+    for (int round = 0; round < deals; ++round) {
+        resetState();
+        state().SizeX = state().SizeY = int16_t(size);
+        state().Pattern = int16_t(pattern);
+        game.deal();
+        const PackedBoard board = packBoard(state().Board, size * size);
+        if (!dealt.contains(board))
+            QFAIL(qPrintable(QString("deal %1 gave board %2, which the search says no deal gives").arg(round)
+                                 .arg(board, 0, 16)));
+    }
 }
 
 QTEST_APPLESS_MAIN(DealFactsTest)
