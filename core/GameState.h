@@ -4,8 +4,8 @@
 // The whole state of a game. One instance lives for the run (state()); the game and the
 // windows read and write its fields directly, all on the one event thread.
 struct GameState {
-    // The board is square: SizeY is always set with SizeX and to the same value, and cell i
-    // lies in column i % SizeX and row i / SizeY.
+    // The board is square: SizeY always holds the same value as SizeX (setSize sets both), and
+    // cell i lies in column i % SizeX and row i / SizeY.
     int16_t SizeX = 0;
     int16_t SizeY = 0;
     int16_t PitchX = 0;
@@ -18,6 +18,9 @@ struct GameState {
     int16_t Mode = 0;
     int16_t Pattern = 0;
     int16_t FrameH = 0;
+
+    // The one way the size is set: an N×N board.
+    void setSize(int n) { SizeX = SizeY = static_cast<int16_t>(n); }
 };
 
 inline constexpr int16_t CellPlus = 1;

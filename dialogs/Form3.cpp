@@ -170,8 +170,7 @@ void Form3::Load()
 
 void Form3::Option1Click(int k)
 {
-    state().SizeX = static_cast<int16_t>(k + 3);
-    state().SizeY = static_cast<int16_t>(k + 3);
+    state().setSize(k + 3);
     mainInit_();
     if (loaded_)
         tellChosenTarget();

@@ -152,7 +152,7 @@ long peakKilobytes()
 // the time until the hint is said.
 double firstHintMilliseconds(Form1& window, int pattern)
 {
-    state().SizeX = state().SizeY = 5;
+    state().setSize(5);
     state().Pattern = int16_t(pattern);
     window.Init();
     window.Start->trigger();
@@ -175,7 +175,7 @@ int benchHint(Form1& window, int count)
         std::vector<double> times;
         for (int k = 0; k < count; ++k) {
             // Another size between rounds gives the 5×5 table back, so each round makes it anew.
-            state().SizeX = state().SizeY = 3;
+            state().setSize(3);
             window.Init();
             settle();
             times.push_back(firstHintMilliseconds(window, pattern));

@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
     }
 
     Form1 window(snapshotPlatform);
-    state().SizeX = state().SizeY = static_cast<int16_t>(size);
+    state().setSize(size);
     state().Pattern = static_cast<int16_t>(pattern - 1);
     window.Init();
     if (parser.isSet("dealt"))

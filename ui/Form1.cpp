@@ -375,8 +375,7 @@ void Form1::Init0()
     const int tppY = Twips::perPixelY();
     g.PitchX = static_cast<int16_t>(tppX * Zoom::pixels(CellPitchPixels));
     g.PitchY = static_cast<int16_t>(tppY * Zoom::pixels(CellPitchPixels));
-    g.SizeX = 3;
-    g.SizeY = 3;
+    g.setSize(3);
     placeLegend();
     form4_ = new Form4(this);
     g.FrameH = static_cast<int16_t>(form4_->outerHeight() * tppY);

@@ -19,7 +19,7 @@ void startBoard(int size, int pattern, int16_t mode)
 {
     resetState();
     GameState& g = state();
-    g.SizeX = g.SizeY = static_cast<int16_t>(size);
+    g.setSize(size);
     g.Pattern = static_cast<int16_t>(pattern);
     g.Mode = mode;
     for (int i = 0; i < size * size; ++i)
@@ -291,7 +291,7 @@ void CoreTest::targetsAreLaidAndRecognised()
     QFETCH(Cells, diagonals);
 
     resetState();
-    state().SizeX = state().SizeY = static_cast<int16_t>(size);
+    state().setSize(size);
     state().Pattern = static_cast<int16_t>(pattern);
     RecordingDisplay display;
     ScriptedRandom random;
@@ -471,7 +471,7 @@ void CoreTest::dealStopsWhenTheGameIsTakenOver_data()
     QTest::newRow("replay") << Takeover([](GameCore& game) { game.replay(); }) << int(ModePlay) << true;
     QTest::newRow("give up") << Takeover([](GameCore& game) { game.giveUp(); }) << int(ModeIdle) << false;
     QTest::newRow("settings re-laid the board") << Takeover([](GameCore& game) {
-        state().SizeX = state().SizeY = 5;
+        state().setSize(5);
         game.Setpattern();
         state().Mode = ModeIdle;
     }) << int(ModeIdle) << false;

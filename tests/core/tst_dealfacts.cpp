@@ -111,7 +111,7 @@ void DealFactsTest::boardsTheGameDealsLieInTheCountedSet()
     GameCore game(display, random);
     for (int round = 0; round < deals; ++round) {
         resetState();
-        state().SizeX = state().SizeY = int16_t(size);
+        state().setSize(size);
         state().Pattern = int16_t(pattern);
         game.deal();
         const PackedBoard board = packBoard(state().Board, size * size);

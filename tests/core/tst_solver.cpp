@@ -18,7 +18,7 @@ public:
     {
         resetState();
         GameState& g = state();
-        g.SizeX = g.SizeY = static_cast<int16_t>(size);
+        g.setSize(size);
         // Moves flip and count and never test for completion.
         g.Mode = ModeAuto;
     }

@@ -243,7 +243,7 @@ void CommandsTest::solvingFromTheStripEndsWithTheCompletionMessage()
 void CommandsTest::replayDealsTheSameBoardAgain()
 {
     Form1& w = *window_;
-    state().SizeX = state().SizeY = 4;
+    state().setSize(4);
     w.Init();
     w.Start->trigger();
     const std::vector<int16_t> dealt = board();
@@ -341,7 +341,7 @@ void CommandsTest::closingTheWindowEndsAtOnce()
 void CommandsTest::settingsShowAndApplyEachChoice()
 {
     Form1& w = *window_;
-    state().SizeX = state().SizeY = 4;
+    state().setSize(4);
     state().Pattern = 2;
     w.Init();
     w.Start->trigger();
@@ -746,7 +746,7 @@ void CommandsTest::midDeal()
 void CommandsTest::replayAfterSizeChangeStaysOnTheBoard()
 {
     Form1& w = *window_;
-    state().SizeX = state().SizeY = 5;
+    state().setSize(5);
     w.Init();
     w.Start->trigger();
     BoxAnswerer::answerNext(modals_, QMessageBox::Yes);

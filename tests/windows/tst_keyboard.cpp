@@ -141,7 +141,7 @@ void KeyboardTest::keys(const Keys& sequence)
 
 void KeyboardTest::layOut(int size, int pattern)
 {
-    state().SizeX = state().SizeY = int16_t(size);
+    state().setSize(size);
     state().Pattern = int16_t(pattern);
     window_->Init();
 }
@@ -190,7 +190,7 @@ void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges()
     QFETCH(int, size);
     QFETCH(Keys, pressed);
     QFETCH(int, cell);
-    state().SizeX = state().SizeY = int16_t(size);
+    state().setSize(size);
     window_->Init();
     keys(pressed);
     QCOMPARE(window_->boardGrid()->cursor(), cell);
@@ -288,7 +288,7 @@ void KeyboardTest::aClickPutsTheCursorOnTheClickedCell()
     QFETCH(int, size);
     QFETCH(int, cell);
     Form1& w = *window_;
-    state().SizeX = state().SizeY = int16_t(size);
+    state().setSize(size);
     w.Init();
     key(Qt::Key_Right);
     PieceImage* front = w.boardGrid()->showsPlus(cell) ? w.Image1[cell] : w.Image2[cell];
@@ -304,11 +304,11 @@ void KeyboardTest::aClickPutsTheCursorOnTheClickedCell()
 void KeyboardTest::cursorStaysOnTheBoardThroughSizeChangesAndDeals()
 {
     Form1& w = *window_;
-    state().SizeX = state().SizeY = 5;
+    state().setSize(5);
     w.Init();
     moveCursorTo(24);
     QCOMPARE(w.boardGrid()->cursor(), 24);
-    state().SizeX = state().SizeY = 3;
+    state().setSize(3);
     w.Init();
     QCOMPARE(w.boardGrid()->cursor(), 8);
     QVERIFY(w.boardGrid()->cursorShown());
@@ -572,7 +572,7 @@ void KeyboardTest::aCompletingPressAnswersBeforeItsBox()
 void KeyboardTest::aFlipRenamesExactlyTheFlippedCells()
 {
     Form1& w = *window_;
-    state().SizeX = state().SizeY = 4;
+    state().setSize(4);
     w.Init();
     state().Mode = ModePlay;
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(w.Picture1);
@@ -815,7 +815,7 @@ void KeyboardTest::hintAndSpaceCompleteEveryGameInTheFewestMoves()
     QFETCH(uint, seed);
     Form1& w = *window_;
     platform_.reset(seed);
-    state().SizeX = state().SizeY = int16_t(size);
+    state().setSize(size);
     state().Pattern = int16_t(pattern);
     w.Init();
     heardAfter([&] { w.Start->trigger(); });
@@ -876,7 +876,7 @@ void KeyboardTest::targetKeyTellsTheTargetsPieceAtTheCursor()
 void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
 {
     Form1& w = *window_;
-    state().SizeX = state().SizeY = 4;
+    state().setSize(4);
     state().Pattern = 2;
     w.Init();
     QStringList said;

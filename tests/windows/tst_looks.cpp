@@ -290,7 +290,7 @@ Drawn drawMainWindow(TestPlatform& platform, double zoom)
     resetState();
     platform.reset(3);
     Form1 window(platform);
-    state().SizeX = state().SizeY = 4;
+    state().setSize(4);
     window.Init();
     // The same board at every zoom, pieces of both kinds.
     for (int i = 0; i < 16; ++i) {

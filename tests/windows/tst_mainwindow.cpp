@@ -72,7 +72,7 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::relayOut(int size, int pattern)
 {
-    state().SizeX = state().SizeY = static_cast<int16_t>(size);
+    state().setSize(size);
     state().Pattern = static_cast<int16_t>(pattern);
     window_->Init();
 }
