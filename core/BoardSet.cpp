@@ -147,12 +147,6 @@ void BoardSet::clear()
     words_.fillZero();
 }
 
-bool BoardSet::empty() const
-{
-    const uint64_t* w = words_.data();
-    return std::all_of(w, w + words_.size(), [](uint64_t x) { return x == 0; });
-}
-
 int64_t BoardSet::countBits(const uint64_t* words, size_t count)
 {
     return processorCounts() ? countWithInstruction(words, count) : countPortably(words, count);

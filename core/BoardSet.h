@@ -21,9 +21,7 @@ public:
     bool contains(PackedBoard board) const { return (words_[board >> 6] >> (board & 63)) & 1; }
     void insert(PackedBoard board) { words_[board >> 6] |= uint64_t(1) << (board & 63); }
     void clear();
-    bool empty() const;
     int64_t count() const;
-    size_t bytes() const { return words_.size() * sizeof(uint64_t); }
     bool intersects(const BoardSet& other) const;
 
     // Adds every board that a click on `cell` makes of a board in `from`. Only the words

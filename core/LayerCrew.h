@@ -1,5 +1,6 @@
 #pragma once
 #include <barrier>
+#include <cstddef>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -14,6 +15,9 @@ public:
     LayerCrew& operator=(const LayerCrew&) = delete;
 
     int members() const { return members_; }
+    // How many members a job over `words` words is worth: `asked` (0 for the cores the machine
+    // has free), no more than one for each 16,384 words, at least one.
+    static int membersFor(size_t words, int asked = 0);
     // Runs job(part) for every part from 0 to members() - 1 at once, part 0 on the calling
     // thread.
     void run(const std::function<void(int part)>& job);

@@ -5,9 +5,7 @@
 #include "TargetPatterns.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <thread>
 
 namespace {
 // A layer whose boards lie in fewer words than this share of the whole is moved word by word
@@ -15,8 +13,6 @@ namespace {
 constexpr size_t SparseShare = 32;
 // Words of the next layer gathered together: 32 KB, within the processor's own caches.
 constexpr size_t ChunkWords = 4096;
-// Layers over fewer words than this are not worth a second thread.
-constexpr size_t WordsPerThread = size_t(1) << 14;
 
 unsigned codeFor(int distance)
 {
@@ -58,15 +54,6 @@ PackedBoard Solver::targetOf(int size, int pattern)
     return board;
 }
 
-int Solver::freeCores()
-{
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    double load = 0;
-    if (getloadavg(&load, 1) != 1)
-        load = 0;
-    return std::clamp(cores - int(load + 0.5), 1, cores);
-}
-
 bool Solver::stopped(const Options& options) const
 {
     return options.stop && options.stop->load(std::memory_order_relaxed);
@@ -104,8 +91,7 @@ void Solver::search(const Options& options)
     if (options.layerSeen)
         options.layerSeen(0, layer);
     const size_t words = layer.words();
-    const int threads = std::clamp(options.threads > 0 ? options.threads : freeCores(), 1,
-                                   int(std::max<size_t>(1, words / WordsPerThread)));
+    const int threads = LayerCrew::membersFor(words, options.threads);
     // The words the layer's boards lie in, while they are few.
     std::vector<uint32_t> holding = {uint32_t(target_ >> 6)};
     bool sparse = true;

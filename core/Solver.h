@@ -54,8 +54,6 @@ public:
 
     // The target of a pattern at a size, packed.
     static PackedBoard targetOf(int size, int pattern);
-    // Threads a search may use now: the cores not already busy, at least one.
-    static int freeCores();
 
 private:
     void search(const Options& options);

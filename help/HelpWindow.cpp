@@ -128,8 +128,8 @@ void HelpWindow::buildKeys()
             keywordField_->setFocus(Qt::TabFocusReason);
             announcer_->say(whereTheKeysAre());
         } else {
+            // The tree taking the keys says where they are.
             focusContents();
-            sayContentsEntry();
         }
     });
 }

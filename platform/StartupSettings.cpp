@@ -101,15 +101,12 @@ bool StartupSettings::settleScale(const char* program)
     const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
     if (asked.trimmed().isEmpty())
         return true;
-    char* end = nullptr;
-    errno = 0;
-    const double scale = std::strtod(asked.constData(), &end);
-    const bool whole = end && *end == '\0' && end != asked.constData();
-    if (!whole || errno == ERANGE || !std::isfinite(scale) || scale <= 0) {
+    if (!isPositiveNumber(asked)) {
         std::fprintf(stderr, "tumblet: QT_SCALE_FACTOR=\"%s\" is not a scale; set a number from %g to %g, or leave it unset, and run %s again\n",
                      asked.constData(), MinScale, MaxScale, program);
         return false;
     }
+    const double scale = std::strtod(asked.constData(), nullptr);
     const double settled = scale < MinScale ? MinScale : (scale > MaxScale ? MaxScale : scale);
     if (settled < 1) {
         Zoom::set(settled);

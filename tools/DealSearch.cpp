@@ -21,7 +21,7 @@ BoardSet DealSearch::dealtBoards(const PackedMoves& moves, PackedBoard target)
     for (int c = 0; c < cells; ++c)
         endedOn[c].insert(moves.after(target, c));
     const size_t words = endedOn[0].words();
-    LayerCrew crew(std::clamp(Solver::freeCores(), 1, int(std::max<size_t>(1, words / 4096))));
+    LayerCrew crew(LayerCrew::membersFor(words));
     const auto range = [&](int part) {
         return std::pair(words * size_t(part) / size_t(crew.members()), words * size_t(part + 1) / size_t(crew.members()));
     };

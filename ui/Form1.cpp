@@ -622,12 +622,8 @@ void Form1::tellTargetPiece()
 {
     if (!acceptsCommands())
         return;
-    const GameState& g = state();
     const int cell = board_->cursor();
-    if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
-        return;
-    const bool plus = TargetPatterns::targetValue(g.Pattern, g.SizeX, cell) == CellPlus;
-    announcer_->say(ListenerMessages::targetPiece(cell, g.SizeX, plus));
+    announcer_->say(ListenerMessages::targetPiece(cell, state().SizeX, CellAccessible::matchesTarget(cell, true)));
 }
 
 void Form1::hintTableReady()
