@@ -134,6 +134,12 @@ void GameCore::Setpattern()
     }
 }
 
+void GameCore::resetToTarget()
+{
+    Setpattern();
+    state().Mode = ModeIdle;
+}
+
 void GameCore::deal()
 {
     GameState& g = state();

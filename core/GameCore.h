@@ -18,6 +18,8 @@ public:
     void moveMatchingPiece(int cell);
 
     void Setpattern();
+    // The target laid on the board and no game in play, as after every new layout.
+    void resetToTarget();
     void deal();
     void replay();
     void giveUp();

@@ -19,9 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-Form3::Form3(QWidget* mainWindow, std::function<void()> mainInit)
-    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mainInit_(std::move(mainInit))
+Form3::Form3(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("Form3");
     setWindowTitle(ProgramNames::Title);
@@ -162,24 +161,28 @@ void Form3::buildPatternFrame()
 void Form3::Load()
 {
     const GameState& g = state();
-    // Selecting an option runs its handler, as a click would.
+    // Selecting an option runs its handler, as a click would; the choices are already set.
     Option1[g.SizeX - 3]->setChecked(true);
     Option2[g.Pattern]->setChecked(true);
     loaded_ = true;
 }
 
+void Form3::choiceMade()
+{
+    emit chosen();
+    tellChosenTarget();
+}
+
 void Form3::Option1Click(int k)
 {
     state().setSize(k + 3);
-    mainInit_();
     if (loaded_)
-        tellChosenTarget();
+        choiceMade();
 }
 
 void Form3::Option2Click(int k)
 {
     state().Pattern = static_cast<int16_t>(k);
-    mainInit_();
     if (loaded_)
-        tellChosenTarget();
+        choiceMade();
 }

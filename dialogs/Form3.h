@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class Announcer;
 class CaptionFrame;
@@ -10,13 +9,13 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 
-// The settings dialog: board size and target pattern. Every choice applies at once to the
-// main window behind it through the main window's Init, which the dialog is handed; there is
-// no cancel.
+// The settings dialog: board size and target pattern. Every choice is written into the game's
+// record at once and told by chosen(), for the main window behind it to lay itself out anew;
+// there is no cancel. Opening it chooses nothing: the options show what is set.
 class Form3 : public QDialog {
     Q_OBJECT
 public:
-    Form3(QWidget* mainWindow, std::function<void()> mainInit);
+    explicit Form3(QWidget* mainWindow);
 
     QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;
@@ -24,6 +23,10 @@ public:
     std::array<OptionButton*, 3> Option1{};
     CaptionFrame* Frame2 = nullptr;
     std::array<OptionButton*, 5> Option2{};
+
+signals:
+    // A size or pattern chosen by the player.
+    void chosen();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,10 +43,10 @@ private:
     void Option2Click(int k);
     void describeForReaders();
     static void tabToTheChosen(QButtonGroup* group);
+    void choiceMade();
     // Tells a listener the target the choice gives.
     void tellChosenTarget();
 
-    std::function<void()> mainInit_;
     Announcer* announcer_ = nullptr;
     // Choices made before this are the dialog's own setting up, not the player's.
     bool loaded_ = false;

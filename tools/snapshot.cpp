@@ -148,7 +148,7 @@ int main(int argc, char* argv[])
         }
     }
     if (parser.isSet("settings")) {
-        Form3 dialog(&window, [&window] { window.Init(); });
+        Form3 dialog(&window);
         dialog.show();
         QApplication::processEvents();
         QString settingsOut = out;

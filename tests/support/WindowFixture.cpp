@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 
+#include "Announcer.h"
 #include "GameState.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 
@@ -38,4 +40,58 @@ uint32_t WindowFixture::seedForThisTest()
         for (const char* c = name ? name : ""; *c; ++c)
             seed = (seed ^ uint8_t(*c)) * 16777619u;
     return seed;
+}
+
+void WindowFixture::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick((popup ? popup : window.get())->windowHandle(), Qt::Key(key), modifiers);
+}
+
+void WindowFixture::keys(const QList<int>& sequence)
+{
+    for (int k : sequence)
+        key(k);
+}
+
+void WindowFixture::moveCursorTo(int cell)
+{
+    const int n = state().SizeX;
+    for (int i = 0; i < 2 * n; ++i)
+        keys({Qt::Key_Up, Qt::Key_Left});
+    for (int r = 0; r < cell / n; ++r)
+        key(Qt::Key_Down);
+    for (int c = 0; c < cell % n; ++c)
+        key(Qt::Key_Right);
+}
+
+void WindowFixture::layOut(int size, int pattern)
+{
+    state().setSize(size);
+    state().Pattern = int16_t(pattern);
+    window->Init();
+}
+
+QStringList WindowFixture::heardAfter(const std::function<void()>& action)
+{
+    QSignalSpy said(window->announcer(), &Announcer::said);
+    action();
+    // A message goes out from the next pass of the event loop; two passes show there is no more.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QStringList heard;
+    for (const QList<QVariant>& message : said)
+        heard << message.at(0).toString();
+    return heard;
+}
+
+QImage WindowFixture::grab()
+{
+    QApplication::processEvents();
+    return window->grab().toImage();
+}
+
+std::vector<int16_t> WindowFixture::board()
+{
+    return std::vector<int16_t>(state().Board, state().Board + state().SizeX * state().SizeY);
 }

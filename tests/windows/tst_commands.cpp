@@ -25,11 +25,6 @@
 #include <memory>
 
 namespace {
-std::vector<int16_t> board()
-{
-    return std::vector<int16_t>(state().Board, state().Board + state().SizeX * state().SizeY);
-}
-
 std::vector<int> histOfLastPass()
 {
     return std::vector<int>(state().Hist + 1, state().Hist + 1 + 2 * state().SizeX);
@@ -183,7 +178,7 @@ void CommandsTest::enablingThroughAWholeGame()
     w.Start->trigger();
     QCOMPARE(menus(), (MenuStates{true, true, false}));
     QCOMPARE(state().Mode, ModePlay);
-    const std::vector<int16_t> dealt = board();
+    const std::vector<int16_t> dealt = WindowFixture::board();
 
     const std::vector<int> moves = stripNumbers();
     const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Ok);
@@ -194,7 +189,7 @@ void CommandsTest::enablingThroughAWholeGame()
 
     // A finished game can be dealt again as it was.
     w.RePlay->trigger();
-    QCOMPARE(board(), dealt);
+    QCOMPARE(WindowFixture::board(), dealt);
     QCOMPARE(menus(), (MenuStates{true, true, false}));
     BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
     w.GiveUp->trigger();
@@ -235,9 +230,9 @@ void CommandsTest::solvingFromTheStripEndsWithTheCompletionMessage()
     QCOMPARE(w.Label2->text(), QString(" %1 ").arg(clicks));
 
     // The finished board takes no more clicks.
-    const std::vector<int16_t> finished = board();
+    const std::vector<int16_t> finished = WindowFixture::board();
     WindowProbe::clickCell(w, 4);
-    QCOMPARE(board(), finished);
+    QCOMPARE(WindowFixture::board(), finished);
 }
 
 void CommandsTest::replayDealsTheSameBoardAgain()
@@ -246,7 +241,7 @@ void CommandsTest::replayDealsTheSameBoardAgain()
     state().setSize(4);
     w.Init();
     w.Start->trigger();
-    const std::vector<int16_t> dealt = board();
+    const std::vector<int16_t> dealt = WindowFixture::board();
     const std::vector<int> strip = stripNumbers();
     WindowProbe::clickCell(w, 5);
     WindowProbe::clickCell(w, 10);
@@ -254,7 +249,7 @@ void CommandsTest::replayDealsTheSameBoardAgain()
 
     w.RePlay->trigger();
 
-    QCOMPARE(board(), dealt);
+    QCOMPARE(WindowFixture::board(), dealt);
     QCOMPARE(w.Label2->text(), QString(" 0 "));
     QCOMPARE(state().Count, int16_t(0));
     QCOMPARE(stripNumbers(), histOfLastPass());
@@ -279,7 +274,7 @@ void CommandsTest::giveUp()
     Form1& w = *window_;
     w.Start->trigger();
     WindowProbe::clickCell(w, 0);
-    const std::vector<int16_t> before = board();
+    const std::vector<int16_t> before = WindowFixture::board();
 
     const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::StandardButton(button));
     w.GiveUp->trigger();
@@ -290,11 +285,11 @@ void CommandsTest::giveUp()
     QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(state().Mode, gaveUp ? ModeIdle : ModePlay);
     QCOMPARE(menus(), (MenuStates{true, !gaveUp, gaveUp}));
-    QCOMPARE(board(), before);
+    QCOMPARE(WindowFixture::board(), before);
     QCOMPARE(w.Label2->text(), QString(" 1 "));
     if (gaveUp) {
         WindowProbe::clickCell(w, 4);
-        QCOMPARE(board(), before);
+        QCOMPARE(WindowFixture::board(), before);
     }
 }
 
@@ -303,7 +298,7 @@ void CommandsTest::exitCancelledLeavesEverythingAsItWas()
     Form1& w = *window_;
     w.Start->trigger();
     WindowProbe::clickCell(w, 2);
-    const std::vector<int16_t> before = board();
+    const std::vector<int16_t> before = WindowFixture::board();
     const MenuStates menusBefore = menus();
 
     const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Cancel);
@@ -314,7 +309,7 @@ void CommandsTest::exitCancelledLeavesEverythingAsItWas()
     QCOMPARE(seen->icon, QMessageBox::Information);
     QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QVERIFY(!platform_.ended);
-    QCOMPARE(board(), before);
+    QCOMPARE(WindowFixture::board(), before);
     QCOMPARE(menus(), menusBefore);
     QCOMPARE(state().Mode, ModePlay);
     QCOMPARE(state().Count, int16_t(1));
@@ -580,7 +575,7 @@ void CommandsTest::readerPressesBehindTheCompletionBoxDoNothing()
         WindowProbe::clickCell(w, *it);
     QVERIFY(pressedBehind);
     QCoreApplication::processEvents();
-    QCOMPARE(board(), target);
+    QCOMPARE(WindowFixture::board(), target);
     QCOMPARE(state().Mode, ModeIdle);
     QCOMPARE(platform_.boxesOverABox.size(), size_t(0));
 }
@@ -589,7 +584,7 @@ void CommandsTest::nothingStartsAfterTheEnd()
 {
     Form1& w = *window_;
     w.Start->trigger();
-    const std::vector<int16_t> dealt = board();
+    const std::vector<int16_t> dealt = WindowFixture::board();
     w.close();
     QVERIFY(platform_.ended);
     // Whatever was queued when the window closed: menu commands, clicks, a reader's presses.
@@ -599,7 +594,7 @@ void CommandsTest::nothingStartsAfterTheEnd()
     for (int cell : {0, 4, 8})
         WindowProbe::pressByReader(w, cell);
     QCoreApplication::processEvents();
-    QCOMPARE(board(), dealt);
+    QCOMPARE(WindowFixture::board(), dealt);
     QCOMPARE(state().Count, int16_t(0));
     QVERIFY2(platform_.helpCalls.empty(), "the help was asked for after the end");
     QVERIFY2(!w.aboutBox() || !w.aboutBox()->isVisible(), "the about box opened after the end");
@@ -737,9 +732,9 @@ void CommandsTest::midDeal()
         QVERIFY(!strip.empty());
     }
     if (row.replayRebuildsTheBoard) {
-        const std::vector<int16_t> given = board();
+        const std::vector<int16_t> given = WindowFixture::board();
         w.RePlay->trigger();
-        QCOMPARE(board(), given);
+        QCOMPARE(WindowFixture::board(), given);
     }
 }
 

@@ -95,7 +95,8 @@ void LooksTest::initTestCase()
 void LooksTest::init()
 {
     QVERIFY2(fixture_.open(), "the main window never became active");
-    dialog_ = std::make_unique<Form3>(window_.get(), [this] { window_->Init(); });
+    dialog_ = std::make_unique<Form3>(window_.get());
+    connect(dialog_.get(), &Form3::chosen, window_.get(), &Form1::Init);
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
 }
@@ -351,7 +352,7 @@ void LooksTest::dialogsKeepTheirWholeTitleWhenZoomedOut()
     ProgramSetup::apply();
     QWidget owner;
     const std::unique_ptr<QWidget> dialogs[] = {std::make_unique<Form2>(&owner),
-                                               std::make_unique<Form3>(&owner, [] {})};
+                                               std::make_unique<Form3>(&owner)};
     QStringList cut;
     for (const std::unique_ptr<QWidget>& dialog : dialogs) {
         // The same room a message box keeps beside an openbox title bar's icon and buttons.
@@ -453,7 +454,7 @@ void LooksTest::openPaintAndClose(int window)
         break;
     }
     case SettingsDialog: {
-        Form3 dialog(window_.get(), [] {});
+        Form3 dialog(window_.get());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.grab();

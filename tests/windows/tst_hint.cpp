@@ -1,0 +1,158 @@
+#include "Announcer.h"
+#include "BoxAnswerer.h"
+#include "CaptionFrame.h"
+#include "CellAccessible.h"
+#include "Fonts.h"
+#include "ProgramSetup.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "GameState.h"
+#include "HistoryStrip.h"
+#include "ModalDriver.h"
+#include "PictureBox.h"
+#include "PieceGrid.h"
+#include "PieceImage.h"
+#include "PiecePictures.h"
+#include "Form3.h"
+#include "HintTables.h"
+#include "Solver.h"
+#include "TargetPatterns.h"
+#include "TestPlatform.h"
+#include "WindowFixture.h"
+#include "WindowProbe.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPushButton>
+#include <QToolTip>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+// The hint key: the fewest moves home from every board, the tables behind it, and what it says
+// outside play.
+class HintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void hintAndSpaceCompleteEveryGameInTheFewestMoves_data();
+    void hintAndSpaceCompleteEveryGameInTheFewestMoves();
+    void hintOutsidePlaySaysWhy();
+    void aTableNoLongerWantedIsStopped();
+
+private:
+    WindowFixture fixture_;
+    TestPlatform& platform_ = fixture_.platform;
+    ModalDriver& modals_ = fixture_.modals;
+    std::unique_ptr<Form1>& window_ = fixture_.window;
+};
+
+void HintTest::initTestCase()
+{
+    // What ships is what is tested: the program's own look and texts.
+    ProgramSetup::apply();
+}
+
+void HintTest::init()
+{
+    QVERIFY2(fixture_.open(), "the main window never became active");
+}
+
+void HintTest::cleanup()
+{
+    const QString problems = fixture_.close();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+void HintTest::hintAndSpaceCompleteEveryGameInTheFewestMoves_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<uint>("seed");
+    for (int size = 3; size <= 5; ++size)
+        for (uint seed : {1u, 2u})
+            QTest::addRow("%dx%d seed %u", size, size, seed) << size << int(seed + size) % 5 << seed;
+}
+
+void HintTest::hintAndSpaceCompleteEveryGameInTheFewestMoves()
+{
+    QFETCH(int, size);
+    QFETCH(int, pattern);
+    QFETCH(uint, seed);
+    Form1& w = *window_;
+    platform_.reset(seed);
+    state().setSize(size);
+    state().Pattern = int16_t(pattern);
+    w.Init();
+    fixture_.heardAfter([&] { w.Start->trigger(); });
+    QCOMPARE(state().Mode, ModePlay);
+    const PackedBoard dealt = packBoard(state().Board, size * size);
+    const int fewest = Solver(size, pattern).distance(dealt);
+    QVERIFY(fewest > 0);
+
+    QSignalSpy said(w.announcer(), &Announcer::said);
+    const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Ok);
+    for (int left = fewest; left > 0 && !seen->shown; --left) {
+        said.clear();
+        fixture_.key(Qt::Key_H);
+        // A 5x5 table is made off the event thread; a hint asked before it is there says so
+        // and follows once it is.
+        QTRY_VERIFY2_WITH_TIMEOUT(!said.isEmpty() && said.last().at(0).toString().contains("手"), "no hint came", 10000);
+        const int count = state().Count;
+        // The hinted cell as the board reads it, in the one message: the cursor moved without
+        // a word that the message would cut off.
+        const int cell = w.boardGrid()->cursor();
+        const QString name = QAccessible::queryAccessibleInterface(w.Picture1)->child(cell)->text(QAccessible::Name);
+        QCOMPARE(said.last().at(0).toString(), QString("ヒント %1 あと %2 手").arg(name).arg(left));
+        QVERIFY2(QToolTip::isVisible() && QToolTip::text() == QString("あと %1 手").arg(left),
+                 qPrintable("the tip beside the ring says: " + QToolTip::text()));
+        QVERIFY(w.boardGrid()->cursorShown());
+        // A hint is not a move.
+        QCOMPARE(state().Count, int16_t(count));
+        fixture_.key(Qt::Key_Space);
+    }
+    QVERIFY2(seen->shown, "the hints did not complete the game");
+    QVERIFY2(seen->text.endsWith(QString(" %1回です。").arg(fewest)), qPrintable(seen->text));
+    QCOMPARE(state().Mode, ModeIdle);
+}
+
+void HintTest::hintOutsidePlaySaysWhy()
+{
+    const QImage before = fixture_.grab();
+    QCOMPARE(fixture_.heardAfter([&] { fixture_.key(Qt::Key_H); }), QStringList{"ゲーム中ではありません"});
+    QCOMPARE(fixture_.grab(), before);
+    QVERIFY(!window_->boardGrid()->cursorShown());
+}
+
+void HintTest::aTableNoLongerWantedIsStopped()
+{
+    HintTables tables;
+    QList<std::pair<int, bool>> ended;
+    connect(&tables, &HintTables::searchEnded, this, [&](int pattern, bool complete) { ended.append({pattern, complete}); });
+    QSignalSpy ready(&tables, &HintTables::ready);
+    tables.prepare(5, 0);
+    tables.prepare(5, 1);
+    QVERIFY(tables.making(5, 1));
+    QVERIFY(!tables.making(5, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 20000);
+    QCOMPARE(ready.size(), 1);
+    // The first search stopped before its table was whole; only the one wanted was kept.
+    QVERIFY2(ended.contains({0, false}), "the search for the pattern given up ran to its end");
+    QVERIFY(ended.contains({1, true}));
+    QVERIFY(tables.tableFor(5, 1));
+    // Another size gives the 5x5 table back.
+    tables.prepare(4, 1);
+    QVERIFY(!tables.making(5, 1));
+    QVERIFY(!tables.tableFor(5, 1));
+}
+
+QTEST_MAIN(HintTest)
+#include "tst_hint.moc"

@@ -1,0 +1,86 @@
+#include "BoardTeller.h"
+
+#include "Announcer.h"
+#include "CellAccessible.h"
+#include "CommandGuard.h"
+#include "GameState.h"
+#include "HintTables.h"
+#include "ListenerMessages.h"
+#include "PackedMoves.h"
+#include "PieceGrid.h"
+#include "TargetPatterns.h"
+
+#include <QToolTip>
+
+BoardTeller::BoardTeller(PieceGrid* board, Announcer* announcer, const CommandGuard& guard, QObject* parent)
+    : QObject(parent), board_(board), announcer_(announcer), guard_(guard), hints_(new HintTables(this))
+{
+    connect(board_, &PieceGrid::hintAsked, this, &BoardTeller::giveHint);
+    connect(board_, &PieceGrid::differingAsked, this, &BoardTeller::tellDiffering);
+    connect(board_, &PieceGrid::targetAsked, this, &BoardTeller::tellTargetPiece);
+    connect(hints_, &HintTables::ready, this, &BoardTeller::tableReady);
+}
+
+void BoardTeller::prepare(int size, int pattern)
+{
+    hints_->prepare(size, pattern);
+}
+
+void BoardTeller::giveHint()
+{
+    const GameState& g = state();
+    if (!guard_.accepts())
+        return;
+    if (g.Mode != ModePlay) {
+        announcer_->say(ListenerMessages::notInPlay());
+        return;
+    }
+    const Solver* table = hints_->tableFor(g.SizeX, g.Pattern);
+    // Asked again while it waits, it says nothing more: the hint follows once.
+    if (!table && !hintWaiting_)
+        announcer_->say(ListenerMessages::hintComing());
+    hintWaiting_ = table == nullptr;
+    if (!table)
+        return;
+    const PackedBoard board = packBoard(g.Board, g.SizeX * g.SizeY);
+    const int cell = table->bestMove(board);
+    if (cell < 0)
+        return;
+    // One message says the cell with its piece: the cursor moves without a word of its own,
+    // which the message would cut off.
+    board_->placeCursor(cell, false);
+    const bool plus = g.Board[cell] == CellPlus;
+    const int movesLeft = table->distance(board);
+    announcer_->say(ListenerMessages::hint(cell, g.SizeX, plus, CellAccessible::matchesTarget(cell, plus), movesLeft));
+    showHintTip(movesLeft);
+}
+
+void BoardTeller::showHintTip(int movesLeft)
+{
+    // Beside the ring, for the eye; it goes with the next key or click.
+    QWidget* view = board_->view();
+    const QRect ring = board_->cursorRing();
+    const QPoint at = view->mapToGlobal(ring.bottomRight());
+    QToolTip::showText(at, QString("あと %1 手").arg(movesLeft), view, ring.adjusted(-4, -4, 4, 4), 4000);
+}
+
+void BoardTeller::tellDiffering()
+{
+    if (guard_.accepts())
+        announcer_->say(ListenerMessages::differing(differingCells(), state().SizeX));
+}
+
+void BoardTeller::tellTargetPiece()
+{
+    if (!guard_.accepts())
+        return;
+    const int cell = board_->cursor();
+    announcer_->say(ListenerMessages::targetPiece(cell, state().SizeX, CellAccessible::matchesTarget(cell, true)));
+}
+
+void BoardTeller::tableReady()
+{
+    // The hint asked for while the table was made, for the board as it is now.
+    if (hintWaiting_)
+        giveHint();
+}

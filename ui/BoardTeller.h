@@ -1,0 +1,35 @@
+#pragma once
+#include <QObject>
+
+class Announcer;
+class CommandGuard;
+class HintTables;
+class PieceGrid;
+
+// Answers the board's listening keys: H, the hint (the ring on a cell that brings the board
+// one move closer, the moves still needed said and shown beside it; only in play, and a 5×5
+// table may come later), D, which cells still differ, and T, the target's piece at the
+// cursor's cell. Each answers only while the window takes commands.
+class BoardTeller : public QObject {
+    Q_OBJECT
+public:
+    BoardTeller(PieceGrid* board, Announcer* announcer, const CommandGuard& guard, QObject* parent);
+
+    // Begins making the hint's table for a board of this size and pattern, before the first
+    // hint asks for it.
+    void prepare(int size, int pattern);
+
+private:
+    void giveHint();
+    void tellDiffering();
+    void tellTargetPiece();
+    void tableReady();
+    // "あと N 手" beside the ring, for a moment.
+    void showHintTip(int movesLeft);
+
+    PieceGrid* board_;
+    Announcer* announcer_;
+    const CommandGuard& guard_;
+    HintTables* hints_;
+    bool hintWaiting_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+// The menu bar from the keyboard, and where the keys rest: F10 opens the first menu on its
+// first item (as on the rest of the desktop; Alt alone highlights the bar, as Qt does), the
+// bar goes on working from an item without a menu of its own, and the board gets the keys back
+// whenever the window is activated and no menu is in use.
+class MenuBarKeys : public QObject {
+    Q_OBJECT
+public:
+    MenuBarKeys(QMainWindow& window, QMenu* firstMenu, QAction* firstItem, QWidget* board);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openFirstMenu();
+    // A key while the bar highlights an item without a menu; true when it was taken.
+    bool barItemKey(int key);
+    void returnToBoard();
+
+    QMainWindow& window_;
+    QMenu* firstMenu_;
+    QAction* firstItem_;
+    QWidget* board_;
+};
