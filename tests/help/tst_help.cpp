@@ -8,7 +8,7 @@
 #include "HelpWindow.h"
 #include "PictureBox.h"
 #include "TestPlatform.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -42,7 +42,7 @@
 #include <memory>
 #include <set>
 
-class HelpTest : public QObject {
+class HelpTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -50,7 +50,6 @@ private slots:
     void oneClickOpensAContentsEntry();
     void readersMeetAWindowAndHearLinks();
     void aMissingPageSaysSo();
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -95,21 +94,11 @@ private:
     HelpWindow* helpWindow() { return platform_.helpDesk().window(); }
     void waitForIndex();
     void waitForContents();
-
-    WindowFixture fixture_;
-    TestPlatform& platform_ = fixture_.platform;
-    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
-
-void HelpTest::initTestCase()
-{
-    // What ships is what is tested: the program's own look and texts.
-    ProgramSetup::apply();
-}
 
 void HelpTest::init()
 {
-    QVERIFY2(fixture_.open(), "the main window never became active");
+    openWindow();
     platform_.openRealHelp = true;
     platform_.helpDesk().setCollectionFolders({});
 }
@@ -117,9 +106,8 @@ void HelpTest::init()
 void HelpTest::cleanup()
 {
     crafted_.reset();
-    const QString problems = fixture_.close();
-    QVERIFY(!helpWindow());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    closeWindow();
+    QVERIFY2(!helpWindow(), "the help window outlived the main window");
 }
 
 void HelpTest::waitForIndex()

@@ -11,7 +11,7 @@
 #include "ModalDriver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "WindowProbe.h"
 
 #include <QAction>
@@ -71,13 +71,10 @@ Q_DECLARE_METATYPE(MenuStates)
 Q_DECLARE_METATYPE(MidDealAct)
 Q_DECLARE_METATYPE(MidDealRow)
 
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void menuBarAsTheGameHasIt();
     void enablingThroughAWholeGame();
@@ -109,28 +106,7 @@ private:
     std::vector<int> stripNumbers() const;
     void leftPressOn(QWidget* label, Qt::KeyboardModifiers modifiers, Qt::MouseButton button = Qt::LeftButton);
 
-    WindowFixture fixture_;
-    TestPlatform& platform_ = fixture_.platform;
-    ModalDriver& modals_ = fixture_.modals;
-    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
-
-void CommandsTest::initTestCase()
-{
-    // What ships is what is tested: the program's own look and texts.
-    ProgramSetup::apply();
-}
-
-void CommandsTest::init()
-{
-    QVERIFY2(fixture_.open(), "the main window never became active");
-}
-
-void CommandsTest::cleanup()
-{
-    const QString problems = fixture_.close();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 MenuStates CommandsTest::menus() const
 {

@@ -18,7 +18,7 @@
 #include "Solver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "WindowProbe.h"
 
 #include <QAccessible>
@@ -35,42 +35,17 @@
 
 // The hint key: the fewest moves home from every board, the tables behind it, and what it says
 // outside play.
-class HintTest : public QObject {
+class HintTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void hintAndSpaceCompleteEveryGameInTheFewestMoves_data();
     void hintAndSpaceCompleteEveryGameInTheFewestMoves();
     void hintOutsidePlaySaysWhy();
     void aTableNoLongerWantedIsStopped();
 
-private:
-    WindowFixture fixture_;
-    TestPlatform& platform_ = fixture_.platform;
-    ModalDriver& modals_ = fixture_.modals;
-    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
-
-void HintTest::initTestCase()
-{
-    // What ships is what is tested: the program's own look and texts.
-    ProgramSetup::apply();
-}
-
-void HintTest::init()
-{
-    QVERIFY2(fixture_.open(), "the main window never became active");
-}
-
-void HintTest::cleanup()
-{
-    const QString problems = fixture_.close();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void HintTest::hintAndSpaceCompleteEveryGameInTheFewestMoves_data()
 {

@@ -18,7 +18,7 @@
 #include "Solver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "WindowProbe.h"
 
 #include <QAccessible>
@@ -38,13 +38,10 @@ Q_DECLARE_METATYPE(CellSet)
 
 // The game played with the keyboard alone: the cursor, the keys, the menu bar, where the keys
 // rest, and the settings and about box by keys.
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void boardHasTheFocusAtStart();
     void arrowsMoveTheCursorAndStopAtTheEdges_data();
@@ -64,29 +61,7 @@ private slots:
     void settingsByKeysChooseAndTellTheTarget();
     void theStripHasAKeyOfItsOwn();
 
-private:
-    WindowFixture fixture_;
-    TestPlatform& platform_ = fixture_.platform;
-    ModalDriver& modals_ = fixture_.modals;
-    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
-
-void KeyboardTest::initTestCase()
-{
-    // What ships is what is tested: the program's own look and texts.
-    ProgramSetup::apply();
-}
-
-void KeyboardTest::init()
-{
-    QVERIFY2(fixture_.open(), "the main window never became active");
-}
-
-void KeyboardTest::cleanup()
-{
-    const QString problems = fixture_.close();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void KeyboardTest::boardHasTheFocusAtStart()
 {

@@ -9,7 +9,7 @@
 #include "OptionButton.h"
 #include "QtPlatform.h"
 #include "TestPlatform.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "Twips.h"
 #include "Zoom.h"
 #include "SharedPaletteStyle.h"
@@ -52,11 +52,10 @@ public:
 
 // What the player sees of the dialogs and message boxes: sizes from the twips, nothing cut
 // or crossed.
-class LooksTest : public QObject {
+class LooksTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -80,21 +79,12 @@ private:
     enum MadeAnew { AboutBox, SettingsDialog, GiveUpBox };
     void openPaintAndClose(int window);
 
-    WindowFixture fixture_;
-    TestPlatform& platform_ = fixture_.platform;
-    std::unique_ptr<Form1>& window_ = fixture_.window;
     std::unique_ptr<Form3> dialog_;
 };
 
-void LooksTest::initTestCase()
-{
-    // What ships is what is tested: the program's own look and texts.
-    ProgramSetup::apply();
-}
-
 void LooksTest::init()
 {
-    QVERIFY2(fixture_.open(), "the main window never became active");
+    openWindow();
     dialog_ = std::make_unique<Form3>(window_.get());
     connect(dialog_.get(), &Form3::chosen, window_.get(), &Form1::Init);
     dialog_->show();
@@ -104,8 +94,7 @@ void LooksTest::init()
 void LooksTest::cleanup()
 {
     dialog_.reset();
-    const QString problems = fixture_.close();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    closeWindow();
 }
 
 void LooksTest::optionsAreWhatTheirTwipsSay()

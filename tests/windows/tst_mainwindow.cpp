@@ -9,7 +9,7 @@
 #include "PiecePictures.h"
 #include "ShapeControl.h"
 #include "TestPlatform.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "Twips.h"
 #include "WindowProbe.h"
 
@@ -23,13 +23,11 @@
 using CellSet = std::set<int>;
 Q_DECLARE_METATYPE(CellSet)
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void startUpState();
     void layoutFigures_data();
@@ -47,27 +45,12 @@ private:
     void relayOut(int size, int pattern);
     CellSet diagonalCells() const;
 
-    WindowFixture fixture_;
-    TestPlatform& platform_ = fixture_.platform;
-    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
 
 void MainWindowTest::initTestCase()
 {
-    // What ships is what is tested: the program's own look and texts.
-    ProgramSetup::apply();
+    setUpProgram();
     QCOMPARE(Twips::perPixelX(), 15);
-}
-
-void MainWindowTest::init()
-{
-    QVERIFY2(fixture_.open(), "the main window never became active");
-}
-
-void MainWindowTest::cleanup()
-{
-    const QString problems = fixture_.close();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void MainWindowTest::relayOut(int size, int pattern)

@@ -18,7 +18,7 @@
 #include "Solver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "WindowProbe.h"
 
 #include <QAccessible>
@@ -39,13 +39,10 @@ Q_DECLARE_METATYPE(Step)
 
 // The game as assistive tools see and hear it: the grids and their cells, the reader's press,
 // what is told on each change, and the messages a listener hears.
-class ReaderTest : public QObject {
+class ReaderTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void gridsAsAssistiveToolsSeeThem_data();
     void gridsAsAssistiveToolsSeeThem();
@@ -62,29 +59,7 @@ private slots:
     void targetKeyTellsTheTargetsPieceAtTheCursor_data();
     void targetKeyTellsTheTargetsPieceAtTheCursor();
 
-private:
-    WindowFixture fixture_;
-    TestPlatform& platform_ = fixture_.platform;
-    ModalDriver& modals_ = fixture_.modals;
-    std::unique_ptr<Form1>& window_ = fixture_.window;
 };
-
-void ReaderTest::initTestCase()
-{
-    // What ships is what is tested: the program's own look and texts.
-    ProgramSetup::apply();
-}
-
-void ReaderTest::init()
-{
-    QVERIFY2(fixture_.open(), "the main window never became active");
-}
-
-void ReaderTest::cleanup()
-{
-    const QString problems = fixture_.close();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void ReaderTest::gridsAsAssistiveToolsSeeThem_data()
 {
