@@ -35,18 +35,24 @@ std::shared_ptr<const ModalDriver::Expectation> ModalDriver::onNextModal(const Q
 void ModalDriver::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal == lastHandled_)
+    if (!modal || !modal->isVisible() || handled_.contains(modal))
         return;
     if (pending_.empty()) {
         closeUnexpected(modal);
         return;
     }
-    lastHandled_ = modal;
-    Pending next = std::move(pending_.front());
+    handled_.append(modal);
+    auto next = std::make_shared<Pending>(std::move(pending_.front()));
     pending_.pop_front();
-    next.expectation->came = true;
-    next.action(modal);
-    closeIfOpen(modal);
+    next->expectation->came = true;
+    // The action runs from a timer of its own: a box it opens by mistake runs a loop inside
+    // it, and a timer does not fire again until its handler returns, so this poll, which closes
+    // that box, must not be the one waiting.
+    QTimer::singleShot(0, this, [next, target = QPointer<QWidget>(modal)] {
+        if (target)
+            next->action(target);
+        closeIfOpen(target);
+    });
 }
 
 void ModalDriver::closeUnexpected(QWidget* modal)
@@ -63,7 +69,7 @@ void ModalDriver::closeUnexpected(QWidget* modal)
         unexpectedReport_ = QString("an unexpected %1 opened%2").arg(modal->metaObject()->className(),
                                                                      box ? ": " + box->text() : QString());
     }
-    lastHandled_ = modal;
+    handled_.append(modal);
     closeIfOpen(modal);
 }
 
@@ -73,7 +79,7 @@ QString ModalDriver::cancelAll()
     if (report.isEmpty() && !pending_.empty())
         report = QString("expected %1 that never came").arg(pending_.front().expectation->what);
     pending_.clear();
-    lastHandled_ = nullptr;
+    handled_.clear();
     unexpected_ = nullptr;
     unexpectedReport_.clear();
     return report;

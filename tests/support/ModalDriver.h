@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -44,7 +45,8 @@ private:
 
     QTimer timer_;
     std::deque<Pending> pending_;
-    QPointer<QWidget> lastHandled_;
+    // Modal windows already acted on or closed, which may linger a moment as the active one.
+    QList<QPointer<QWidget>> handled_;
     QPointer<QWidget> unexpected_;
     QElapsedTimer unexpectedFor_;
     QString unexpectedReport_;

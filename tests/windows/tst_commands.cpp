@@ -495,13 +495,18 @@ void CommandsTest::noCommandStartsWhileABoxWaits_data()
     QTest::addColumn<QString>("box");
     QTest::newRow("give up") << "GiveUp";
     QTest::newRow("exit") << "Fin";
+    // Opened outside play only; the board stays as laid.
+    QTest::newRow("settings") << "SetA";
 }
 
 void CommandsTest::noCommandStartsWhileABoxWaits()
 {
     QFETCH(QString, box);
     Form1& w = *window_;
-    w.Start->trigger();
+    const bool settings = box == "SetA";
+    if (!settings)
+        w.Start->trigger();
+    const int16_t mode = state().Mode;
     const std::vector<int16_t> dealt(state().Board, state().Board + 9);
     const int16_t count = state().Count;
     modals_.onNextModal("the question", [&](QWidget* first) {
@@ -514,6 +519,8 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
         QCoreApplication::processEvents();
         if (auto* question = qobject_cast<QMessageBox*>(first))
             question->button(question->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel)->click();
+        if (auto* dialog = qobject_cast<Form3*>(first))
+            dialog->Command1->click();
     });
     w.findChild<QAction*>(box)->trigger();
     QStringList overTheBox;
@@ -523,7 +530,7 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
     QCOMPARE(state().Count, count);
     QVERIFY2(!w.aboutBox() || !w.aboutBox()->isVisible(), "the about box opened inside the box");
     QCOMPARE(std::vector<int16_t>(state().Board, state().Board + 9), dealt);
-    QCOMPARE(state().Mode, ModePlay);
+    QCOMPARE(state().Mode, mode);
     QVERIFY(!platform_.ended);
 }
 
