@@ -334,6 +334,8 @@ void CommandsTest::settingsShowAndApplyEachChoice()
         int16_t patternAfterFour = -1;
         std::vector<PieceImage*> boardFront, targetFront;
         bool pattern3StillChecked = true;
+        // Choices told to the window: none for opening, one a click.
+        int choices = 0;
     } seen;
     const int plusSign[] = {1, 3, 4, 5, 7};
     modals_.onNextModal("the settings dialog", [&](QWidget* modal) {
@@ -349,6 +351,7 @@ void CommandsTest::settingsShowAndApplyEachChoice()
             seen.patterns[k] = dialog->Option2[k]->isChecked();
         seen.modeAtOpen = state().Mode;
         seen.checkAtOpen = Checkpattern();
+        QObject::connect(dialog, &Form3::chosen, dialog, [&] { ++seen.choices; });
 
         QTest::mouseClick(dialog->Option1[2], Qt::LeftButton);
         seen.sizeAfterFive = state().SizeX;
@@ -385,6 +388,7 @@ void CommandsTest::settingsShowAndApplyEachChoice()
         QCOMPARE(seen.targetFront.at(k), w.Image5[plusSign[k]]);
     }
     QVERIFY(!seen.pattern3StillChecked);
+    QCOMPARE(seen.choices, 3);
 
     QVERIFY(w.findChildren<Form3*>().isEmpty());
     QCOMPARE(state().SizeX, int16_t(3));
