@@ -48,6 +48,7 @@ private slots:
     void gridsAsAssistiveToolsSeeThem();
     void pressActionPlaysTheMove();
     void aCompletingPressAnswersBeforeItsBox();
+    void aFlipRenamesExactlyTheFlippedCells_data();
     void aFlipRenamesExactlyTheFlippedCells();
     void counterIsReadWithItsCaption();
     void readersFindNoEmptyFillersAndTheLegendInReadingOrder();
@@ -158,8 +159,17 @@ void ReaderTest::aCompletingPressAnswersBeforeItsBox()
     QCOMPARE(state().Mode, ModeIdle);
 }
 
+void ReaderTest::aFlipRenamesExactlyTheFlippedCells_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "click";
+    QTest::newRow("space") << "space";
+    QTest::newRow("reader's press") << "reader";
+}
+
 void ReaderTest::aFlipRenamesExactlyTheFlippedCells()
 {
+    QFETCH(QString, how);
     Form1& w = *window_;
     state().setSize(4);
     w.Init();
@@ -170,8 +180,18 @@ void ReaderTest::aFlipRenamesExactlyTheFlippedCells()
         before << grid->child(i)->text(QAccessible::Name);
 
     QSignalSpy announced(w.boardGrid(), &PieceGrid::announced);
-    WindowProbe::clickCell(w, 5);
+    if (how == "click") {
+        WindowProbe::clickCell(w, 5);
+    } else if (how == "space") {
+        fixture_.moveCursorTo(5);
+        announced.clear();
+        fixture_.key(Qt::Key_Space);
+    } else {
+        WindowProbe::pressByReader(w, 5);
+    }
+    QTRY_COMPARE(state().Count, int16_t(1));
 
+    // The pressed cell keeps its piece: only the four it points at are new to a reader.
     const std::set<int> flipped{1, 4, 6, 9};
     for (int i = 0; i < 16; ++i) {
         const QString now = grid->child(i)->text(QAccessible::Name);
@@ -183,6 +203,8 @@ void ReaderTest::aFlipRenamesExactlyTheFlippedCells()
         if (event.at(1).value<PieceGrid::News>() == PieceGrid::News::Renamed)
             renamed.insert(event.at(0).toInt());
     QCOMPARE(renamed, flipped);
+    if (how != "click")
+        return;
 
     // The click put the cursor on cell 5; moving it announces each cell it reaches.
     announced.clear();
