@@ -63,10 +63,18 @@ void HintTest::hintAndSpaceCompleteEveryGameInTheFewestMoves()
     QFETCH(int, pattern);
     QFETCH(uint, seed);
     Form1& w = *window_;
+    // A hint given first on another pattern of the same size leaves a table behind, which
+    // this pattern's hints must not read.
+    fixture_.layOut(size, (pattern + 1) % TargetPatterns::Count);
+    w.Start->trigger();
+    QSignalSpy firstHint(w.announcer(), &Announcer::said);
+    fixture_.key(Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(!firstHint.isEmpty() && firstHint.last().at(0).toString().contains("手"), 10000);
+    BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
+    w.GiveUp->trigger();
+
     platform_.reset(seed);
-    state().setSize(size);
-    state().Pattern = int16_t(pattern);
-    w.Init();
+    fixture_.layOut(size, pattern);
     fixture_.heardAfter([&] { w.Start->trigger(); });
     QCOMPARE(state().Mode, ModePlay);
     const PackedBoard dealt = packBoard(state().Board, size * size);
