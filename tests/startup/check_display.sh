@@ -42,7 +42,7 @@ expect_refusal() { # what, expected words, then the environment for the program
     failures=$((failures + 1))
   fi
 }
-for screen in -1 2147483648 x; do
+for screen in -1 2147483648 x ""; do
   expect_refusal "DISPLAY='$live.$screen'" "display \"$live.$screen\" (no such screen)" DISPLAY="$live.$screen"
 done
 for scale in 0 -1 abc nan 1e999; do
@@ -81,6 +81,17 @@ data = w.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xffffffff).data
 px = [data[i:i + 3] for i in range(0, len(data), 4)]
 print(g.width, "%.3f" % (sum(1 for p in px if p == b"\0\0\0") / len(px)))' "$1"
 }
+# The share of black pixels once the window has drawn itself: read again until it is under
+# half (a window not yet painted is all black) or five seconds have passed.
+painted_black_share() { # window id
+  local share
+  for _ in $(seq 50); do
+    share=$(black_share "$1")
+    /usr/bin/python3 -c 'import sys; sys.exit(float(sys.argv[1]) >= 0.5)' "${share#* }" && break
+    sleep 0.1
+  done
+  echo "$share"
+}
 # Starts the game on the live server with the given environment: game (its process) and
 # window (its main window's id, empty when none showed within ten seconds).
 start_game() {
@@ -96,9 +107,7 @@ start_game() {
 declare -A drawn
 for scale in 1 0.75; do
   start_game QT_SCALE_FACTOR="$scale"
-  # The first paint follows the map; a second is plenty.
-  sleep 1
-  drawn[$scale]=$([[ -n $window ]] && black_share "$window")
+  drawn[$scale]=$([[ -n $window ]] && painted_black_share "$window")
   kill $game 2>/dev/null
   wait $game 2>/dev/null
 done
@@ -135,9 +144,8 @@ for row in "${scale_rows[@]}"; do
   echo "${resources:-Xft.dpi: 96}" | DISPLAY=$live xrdb -nocpp -merge
   # shellcheck disable=SC2086
   start_game $settings
-  sleep 1
+  black=$([[ -n $window ]] && painted_black_share "$window" | cut -d' ' -f2)
   read -r shown_width shown_height <<<"$([[ -n $window ]] && window_size "$window")"
-  black=$([[ -n $window ]] && black_share "$window" | cut -d' ' -f2)
   if [[ -z $window || -z $shown_width ]] || ! kill -0 $game 2>/dev/null \
      || (( width > 0 && (shown_width < width - 8 || shown_width > width + 8) )) \
      || (( shown_width > 1024 || shown_height > 768 - 40 )) \
@@ -210,6 +218,19 @@ if [[ -z $window || $opened -le $alone ]] || ! kill -0 $game 2>/dev/null || [[ $
        "the game $(kill -0 $game 2>/dev/null && echo running || echo ended)" >&2
   failures=$((failures + 1))
 fi
+
+# Minimised, the window is only unmapped: the game goes on, and shows again when restored.
+if [[ -n $window ]] && kill -0 $game 2>/dev/null; then
+  DISPLAY=$live xdotool windowminimize --sync "$(printf %d "$window")" 2>/dev/null
+  hidden=$(windows_shown)
+  DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
+  for _ in $(seq 100); do (( $(windows_shown) >= alone )) && break; sleep 0.05; done
+  if [[ $hidden -ne 0 ]] || ! kill -0 $game 2>/dev/null || [[ $(windows_shown) -ne $alone ]]; then
+    echo "display check: minimised, $hidden windows showed; restored, $(windows_shown);" \
+         "the game $(kill -0 $game 2>/dev/null && echo running || echo ended)" >&2
+    failures=$((failures + 1))
+  fi
+fi
 kill $game $wm 2>/dev/null
 wait $game $wm 2>/dev/null
 
@@ -217,6 +238,20 @@ wait $game $wm 2>/dev/null
 private_x_stop
 private_x_start 1024x768x8 || exit 1
 expect_refusal "an 8-bit screen" "tumblet: the screen shows 8 bits a pixel" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
+
+
+# 15 and 16 bits a pixel show them: the game opens.
+private_x_stop
+private_x_start 1024x768x15 || exit 1
+live=$DISPLAY
+start_game
+if [[ -z $window ]] || ! kill -0 $game 2>/dev/null; then
+  echo "display check: on a 15-bit screen the game showed no window; it said:" >&2
+  sed 's/^/  /' "$work/err" >&2
+  failures=$((failures + 1))
+fi
+kill $game 2>/dev/null
+wait $game 2>/dev/null
 
 [[ $failures -eq 0 ]] && echo "display check: passed"
 exit $((failures > 0))
