@@ -157,7 +157,8 @@ void HelpWindow::placeBesideOwner()
     if (!owner || !owner->screen())
         return;
     // Beside the main window on its screen, right of it where there is room, else left of
-    // it, else as far right as the board allows, narrowed to fit: never over the board.
+    // it, else narrowed on the side with more room, else as far right as the board allows:
+    // over the board only when neither side has room for the narrowest window.
     constexpr int Gap = 8;
     const int NarrowestWidth = Zoom::pixels(320);
     const QRect screen = owner->screen()->availableGeometry();
@@ -173,6 +174,10 @@ void HelpWindow::placeBesideOwner()
         move(main.right() + 1 + Gap, top);
     } else if (main.left() - Gap - outer.width() >= screen.left()) {
         move(main.left() - Gap - outer.width(), top);
+    } else if (const int roomLeft = main.left() - Gap - screen.left();
+               roomLeft >= NarrowestWidth && roomLeft > screen.right() - main.right() - Gap) {
+        resize(roomLeft - frameWidth, qMin(height(), screen.height() - frameHeight));
+        move(main.left() - Gap - roomLeft, top);
     } else {
         const int left = qMin(main.right() + 1 + Gap, screen.right() + 1 - NarrowestWidth);
         resize(screen.right() + 1 - left - frameWidth, qMin(height(), screen.height() - frameHeight));

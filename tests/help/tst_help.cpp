@@ -62,6 +62,7 @@ private slots:
     void theKeywordTabTakesTheTyping();
     void keywordSearchOpenedFirstSaysHowItWorks();
     void readersHearTabsPagesAndKeywords();
+    void opensBesideTheBoardOnTheSameScreen_data();
     void opensBesideTheBoardOnTheSameScreen();
     void keywordsLeadToTheirPages_data();
     void keywordsLeadToTheirPages();
@@ -321,8 +322,23 @@ void HelpTest::keywordSearchOpenedFirstSaysHowItWorks()
     QCOMPARE(help->tabs()->currentIndex(), 1);
 }
 
+void HelpTest::opensBesideTheBoardOnTheSameScreen_data()
+{
+    // Where the main window stands, as fractions of the room the screen leaves it.
+    QTest::addColumn<QPointF>("at");
+    QTest::newRow("top left") << QPointF(0, 0);
+    QTest::newRow("bottom left") << QPointF(0, 1);
+    QTest::newRow("bottom right") << QPointF(1, 1);
+    QTest::newRow("middle") << QPointF(0.5, 0.5);
+}
+
 void HelpTest::opensBesideTheBoardOnTheSameScreen()
 {
+    QFETCH(QPointF, at);
+    const QRect room = window_->screen()->availableGeometry();
+    const QSize outer = window_->frameGeometry().size();
+    window_->move(room.left() + int(at.x() * (room.width() - outer.width())),
+                  room.top() + int(at.y() * (room.height() - outer.height())));
     window_->Index->trigger();
     HelpWindow* help = helpWindow();
     QVERIFY(QTest::qWaitForWindowExposed(help));
