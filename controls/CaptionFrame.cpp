@@ -26,7 +26,6 @@ void CaptionFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    const QFontMetrics metrics(font());
     const int lineY = borderTop();
     // Etched: a dark line with a light one just inside it.
     const QRect outer(0, lineY, width() - 2, height() - lineY - 2);
@@ -36,9 +35,17 @@ void CaptionFrame::paintEvent(QPaintEvent*)
     painter.drawRect(outer.translated(1, 1));
     if (caption_.isEmpty())
         return;
-    const int textWidth = metrics.horizontalAdvance(caption_) + 2 * CaptionPadding;
-    const QRect captionRect(Zoom::pixels(CaptionIndent), 0, textWidth, metrics.height());
-    painter.fillRect(captionRect, background_);
+    const QRect caption = captionRect();
+    painter.fillRect(caption, background_);
     painter.setPen(captionColour_);
-    painter.drawText(captionRect, Qt::AlignCenter, caption_);
+    painter.drawText(caption, Qt::AlignCenter, caption_);
+}
+
+QRect CaptionFrame::captionRect() const
+{
+    if (caption_.isEmpty())
+        return QRect();
+    const QFontMetrics metrics(font());
+    const int textWidth = metrics.horizontalAdvance(caption_) + 2 * CaptionPadding;
+    return QRect(Zoom::pixels(CaptionIndent), 0, textWidth, metrics.height());
 }

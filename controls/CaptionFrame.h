@@ -11,6 +11,8 @@ public:
     // Where the top border line runs, in pixels from the frame's top: through the middle of
     // the caption, or along the top edge without one.
     int borderTop() const;
+    // The caption with its padding, which the border line stops at; empty without a caption.
+    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

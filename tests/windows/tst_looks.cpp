@@ -59,6 +59,7 @@ private slots:
     void init();
     void cleanup();
 
+    void captionsInterruptTheirFramesBorder();
     void optionsAreWhatTheirTwipsSay();
     void optionsSitInsideTheirFramesClearOfTheBorder();
     void headingKeepsItsTextInsideItsBorder();
@@ -95,6 +96,27 @@ void LooksTest::cleanup()
 {
     dialog_.reset();
     closeWindow();
+}
+
+void LooksTest::captionsInterruptTheirFramesBorder()
+{
+    // Along the border's two lines (dark, then light), under each caption, the border's colours
+    // give way to the caption's: a few stray pixels of the text's edge at most.
+    const QColor borderColours[] = {QColor(128, 128, 128), Qt::white};
+    for (CaptionFrame* frame : {window_->Frame3, window_->Frame1, dialog_->Frame1, dialog_->Frame2}) {
+        const QImage drawn = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect caption = frame->captionRect();
+        QVERIFY(!caption.isEmpty());
+        for (int line = 0; line < 2; ++line) {
+            const int y = frame->borderTop() + line;
+            int onBorder = 0;
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                onBorder += QColor(drawn.pixel(x, y)) == borderColours[line];
+            QVERIFY2(onBorder * 4 < caption.width(),
+                     qPrintable(QString("%1: %2 of %3 pixels under the caption on the border line")
+                                    .arg(frame->objectName()).arg(onBorder).arg(caption.width())));
+        }
+    }
 }
 
 void LooksTest::optionsAreWhatTheirTwipsSay()
