@@ -478,6 +478,8 @@ enum class Damage {
     DepthJump, NegativeDepth, // a table of contents going 0, 100, 1 or 0, -1
     PagesElsewhere, PagesPasswd, // the index naming its pages file in another folder, or /etc/passwd
     ForeignNamespace, // another help's namespace
+    SecondNamespace, // pages that list another help's namespace beside their own
+    EmptyPage, // a page stored whole that unpacks to nothing
     // Pages far larger than the game's own: one that unpacks to 48 MB as its stored length
     // says, one that says 1 KB and unpacks to 48 MB, and one a few bytes long that claims 3 GB.
     HugePage, HugeBehindASmallLength, HugeLengthClaimed
@@ -569,6 +571,10 @@ void damage(const QString& path, Damage how)
     }
     case Damage::PagesPasswd: editDatabase(path, "UPDATE NamespaceTable SET FilePath = ?", QString("/etc/passwd")); break;
     case Damage::ForeignNamespace: editDatabase(path, "UPDATE NamespaceTable SET Name = ?", QString("org.other.help")); break;
+    case Damage::SecondNamespace:
+        editDatabase(path, "INSERT INTO NamespaceTable (Name) VALUES (?)", QString("org.other.help"));
+        break;
+    case Damage::EmptyPage: editDatabase(path, FirstPageData, storedPage(0, QByteArray())); break;
     case Damage::HugePage: editDatabase(path, FirstPageData, storedPage(quint32(hugePage().size()), hugePage())); break;
     case Damage::HugeBehindASmallLength: editDatabase(path, FirstPageData, storedPage(1024, hugePage())); break;
     case Damage::HugeLengthClaimed: editDatabase(path, FirstPageData, storedPage(3000000000u, "<html></html>")); break;
@@ -628,6 +634,8 @@ void HelpTest::missingOrDamagedCollectionSaysSo_data()
     QTest::newRow("index names pages in another folder") << int(Damage::PagesElsewhere) << int(Damage::None);
     QTest::newRow("index names /etc/passwd as pages") << int(Damage::PagesPasswd) << int(Damage::None);
     QTest::newRow("another help's namespace") << int(Damage::ForeignNamespace) << int(Damage::ForeignNamespace);
+    QTest::newRow("pages listing a second namespace") << int(Damage::None) << int(Damage::SecondNamespace);
+    QTest::newRow("a page that unpacks to nothing") << int(Damage::None) << int(Damage::EmptyPage);
     QTest::newRow("a page that unpacks to 48 MB") << int(Damage::None) << int(Damage::HugePage);
     QTest::newRow("48 MB behind a length of 1 KB") << int(Damage::None) << int(Damage::HugeBehindASmallLength);
     QTest::newRow("a page that claims 3 GB") << int(Damage::None) << int(Damage::HugeLengthClaimed);
