@@ -1,0 +1,21 @@
+#pragma once
+
+// Every check the program makes as it starts, in the order it makes them. Each refusal is
+// said in one line on standard error, and the caller ends with status 1.
+class StartupChecks {
+public:
+    // Before Qt opens the display: a display is named (or a platform chosen), X11 is taken
+    // where it is there too, its screen number is one Qt can use, and the scale settings are
+    // numbers, a scale below 1 taken over by the program.
+    static bool beforeDisplayOpens(const char* program);
+    // Once it is open: the screen shows enough colours, and the scale Qt draws at is settled
+    // (which may start the program again).
+    static bool onceDisplayIsOpen(const char* program, char** argv);
+
+    // The display the environment names, X11's first; nullptr when none is named.
+    static const char* namedDisplay();
+
+private:
+    static void preferX11WhereAvailable();
+    static bool displayAvailable();
+};
