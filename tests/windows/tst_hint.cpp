@@ -122,6 +122,7 @@ void HintTest::aTableNoLongerWantedIsStopped()
     connect(&tables, &HintTables::searchEnded, this, [&](int pattern, bool complete) { ended.append({pattern, complete}); });
     QSignalSpy ready(&tables, &HintTables::ready);
     tables.prepare(5, 0);
+    QVERIFY2(tables.making(5, 0), "the 5x5 table was made on the event thread, which waited for it");
     tables.prepare(5, 1);
     QVERIFY(tables.making(5, 1));
     QVERIFY(!tables.making(5, 0));
