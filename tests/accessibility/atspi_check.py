@@ -76,15 +76,6 @@ if not give_up.getState().contains(pyatspi.STATE_SENSITIVE):
     fail("after スタート the deal never ended")
 if counter.name != "回数 0":
     fail(f"after スタート the counter reads {counter.name!r}")
-# A deal tells the reader each cell it changed once, and the count, which read 0 before the
-# deal too, at most once, as play begins.
-time.sleep(0.5)
-counts = [name for name in heard if name.startswith("回数")]
-renamed = [name.split(" ")[0] for name in heard if "行" in name]
-others = [name for name in heard if name not in counts and "行" not in name]
-if counts not in ([], ["回数 0"]) or len(renamed) != len(set(renamed)) or len(renamed) > 9 or others:
-    fail(f"a deal sent the names {heard}")
-
 before = {name: cell.name for name, cell in cells(app).items()}
 
 
@@ -113,18 +104,42 @@ for row, column in [(2, 2), (1, 1), (1, 2), (2, 1)]:
     if not completes(expected):
         break
 centre = cells(app)[name]
-heard.clear()
+# What the deal sent is whatever came before the press: the bus keeps one sender's events in
+# order, so nothing of the deal can come after the press's own.
+dealt = len(heard)
 centre.queryAction().doAction(0)
+
+
+def press_heard():
+    return heard[dealt:]
+
+
+def press_told():
+    """The press's news has all come: each flipped cell and the count."""
+    return {n.split(" ")[0] for n in press_heard() if "行" in n} >= expected and "回数 1" in press_heard()
+
+
 deadline = time.time() + 5
-while time.time() < deadline and len(heard) < 5:
+while time.time() < deadline and not press_told():
     time.sleep(0.05)
+# A deal tells the reader each cell it changed once, and the count, which read 0 before the
+# deal too, at most once, as play begins.
+deal_heard = heard[:dealt]
+counts = [n for n in deal_heard if n.startswith("回数")]
+renamed = [n.split(" ")[0] for n in deal_heard if "行" in n]
+others = [n for n in deal_heard if n not in counts and "行" not in n]
+# The board started as the target, all キャラクタ: the cells the deal changed are its コマ.
+changed_by_deal = {n for n in before if piece(before[n]) == "コマ"}
+if counts not in ([], ["回数 0"]) or len(renamed) != len(set(renamed)) or set(renamed) != changed_by_deal or others:
+    fail(f"a deal sent the names {deal_heard}, having changed {sorted(changed_by_deal)}")
 after = {name: cell.name for name, cell in cells(app).items()}
 changed = {name for name in after if after[name] != before[name]}
 if changed != expected:
     fail(f"pressing {name} changed {sorted(changed)}, expected {sorted(expected)}")
 if counter.name != "回数 1":
     fail(f"after one press the counter reads {counter.name!r}")
-heard_cells = {name.split(" ")[0] for name in heard if "行" in name}
-if heard_cells != expected or "回数 1" not in heard:
-    fail(f"a listener heard {heard}, expected the four flipped cells and the count")
-print(f"accessibility check: passed ({len(heard)} changes heard)")
+# Each flipped cell once and the count once: a name told twice is a reader saying it twice.
+heard_cells = sorted(n.split(" ")[0] for n in press_heard() if "行" in n)
+if heard_cells != sorted(expected) or press_heard().count("回数 1") != 1:
+    fail(f"a listener heard {press_heard()}, expected each flipped cell and the count once")
+print(f"accessibility check: passed ({len(deal_heard)} changes heard from the deal, {len(press_heard())} from the press)")
