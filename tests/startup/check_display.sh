@@ -53,22 +53,32 @@ for factors in abc "1;x" "eDP-1=" 0 -2; do
     DISPLAY="$live" QT_SCREEN_SCALE_FACTORS="$factors"
 done
 expect_refusal "QT_FONT_DPI='abc'" "tumblet: QT_FONT_DPI=\"abc\" is not a number" DISPLAY="$live" QT_FONT_DPI=abc
-for scale in 100 1e9 0.5; do
-  DISPLAY=$live QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>"$work/err" &
+# Starts the game on the live server with the given environment: game (its process) and
+# window (its main window's id, empty when none showed within ten seconds).
+start_game() {
+  env DISPLAY="$live" QT_QPA_PLATFORM=xcb "$@" "$program" >"$work/out" 2>"$work/err" &
   game=$!
-  shown=
+  window=
   for _ in $(seq 200); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Tumblet"'; then shown=yes; break; fi
-    kill -0 $game 2>/dev/null || break
+    window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
+    [[ -n $window ]] && break
     sleep 0.05
   done
-  if [[ -z $shown ]] || ! kill -0 $game 2>/dev/null; then
-    echo "display check: QT_SCALE_FACTOR='$scale' showed no window; it said:" >&2
+}
+# Starts the game with the environment and expects its window on the screen, the game running.
+expect_window() { # what, then the environment for the program
+  local what=$1; shift
+  start_game "$@"
+  if [[ -z $window ]] || ! kill -0 $game 2>/dev/null; then
+    echo "display check: $what showed no window; it said:" >&2
     sed 's/^/  /' "$work/err" >&2
     failures=$((failures + 1))
   fi
   kill $game 2>/dev/null
   wait $game 2>/dev/null
+}
+for scale in 100 1e9 0.5; do
+  expect_window "QT_SCALE_FACTOR='$scale'" QT_SCALE_FACTOR="$scale"
 done
 
 # A scale below 1 is drawn by the program with Qt at 1: the window is three quarters of its
@@ -91,18 +101,6 @@ painted_black_share() { # window id
     sleep 0.1
   done
   echo "$share"
-}
-# Starts the game on the live server with the given environment: game (its process) and
-# window (its main window's id, empty when none showed within ten seconds).
-start_game() {
-  env DISPLAY="$live" QT_QPA_PLATFORM=xcb "$@" "$program" >"$work/out" 2>"$work/err" &
-  game=$!
-  window=
-  for _ in $(seq 200); do
-    window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
-    [[ -n $window ]] && break
-    sleep 0.05
-  done
 }
 declare -A drawn
 for scale in 1 0.75; do
@@ -239,19 +237,11 @@ private_x_stop
 private_x_start 1024x768x8 || exit 1
 expect_refusal "an 8-bit screen" "tumblet: the screen shows 8 bits a pixel" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
 
-
 # 15 and 16 bits a pixel show them: the game opens.
 private_x_stop
 private_x_start 1024x768x15 || exit 1
 live=$DISPLAY
-start_game
-if [[ -z $window ]] || ! kill -0 $game 2>/dev/null; then
-  echo "display check: on a 15-bit screen the game showed no window; it said:" >&2
-  sed 's/^/  /' "$work/err" >&2
-  failures=$((failures + 1))
-fi
-kill $game 2>/dev/null
-wait $game 2>/dev/null
+expect_window "a 15-bit screen"
 
 [[ $failures -eq 0 ]] && echo "display check: passed"
 exit $((failures > 0))
