@@ -37,18 +37,6 @@ constexpr uint64_t permuted(uint64_t word)
     return word;
 }
 
-// The same for a `low` known only at run time, for the few words of a sparse set.
-uint64_t permutedBy(uint64_t word, uint64_t low)
-{
-    for (int j = 0; j < WordBits; ++j)
-        if (low & (uint64_t(1) << j)) {
-            const int shift = 1 << j;
-            const uint64_t keep = PositionBitClear[j];
-            word = ((word >> shift) & keep) | ((word & keep) << shift);
-        }
-    return word;
-}
-
 // Words [begin, end) of `out` gather the words of `in` at their own number ^ high, each moved
 // within the word by Low where `keep` has bits. A block of words is first fetched in the
 // exclusive-or's order, then moved in one straight loop the compiler turns into vector code.
@@ -106,6 +94,27 @@ void gatherRange(uint64_t* out, const uint64_t* in, size_t begin, size_t end, si
 {
     Gathers[low](out, in, begin, end, high, keep, run, diagonal);
 }
+
+// The listed words of `in`, each moved by one of a cell's masks into `out`: only the bits of
+// `keep`, and where `run` is not 0 only the words whose number has the run's bit as `diagonal`
+// says. The in-word part is known at compile time.
+template <unsigned Low>
+void pushWords(uint64_t* out, const uint64_t* in, const std::vector<uint32_t>& words, size_t high, uint64_t keep,
+               size_t run, bool diagonal)
+{
+    for (const uint32_t w : words)
+        if (run == 0 || ((w & run) != 0) == diagonal)
+            out[w ^ high] |= permuted<Low>(in[w] & keep);
+}
+
+using Push = void (*)(uint64_t*, const uint64_t*, const std::vector<uint32_t>&, size_t, uint64_t, size_t, bool);
+
+template <size_t... Low>
+constexpr std::array<Push, sizeof...(Low)> pushesFor(std::index_sequence<Low...>)
+{
+    return {&pushWords<unsigned(Low)>...};
+}
+constexpr std::array<Push, 64> Pushes = pushesFor(std::make_index_sequence<64>{});
 
 __attribute__((target("popcnt"))) int64_t countWithInstruction(const uint64_t* words, size_t count)
 {
@@ -218,17 +227,14 @@ void BoardSet::addEveryMoveOf(const BoardSet& from, const PackedMoves& moves, co
         const PackedBoard diag = moves.diagMask(cell);
         const uint64_t plusLow = plus & LowMask, diagLow = diag & LowMask;
         const size_t plusHigh = plus >> WordBits, diagHigh = diag >> WordBits;
-        for (const uint32_t w : fromWords) {
-            const uint64_t x = in[w];
-            if (cell < WordBits) {
-                const uint64_t plusBits = PositionBitClear[cell];
-                out[w ^ plusHigh] |= permutedBy(x & plusBits, plusLow);
-                out[w ^ diagHigh] |= permutedBy(x & ~plusBits, diagLow);
-            } else if ((w >> (cell - WordBits)) & 1) {
-                out[w ^ diagHigh] |= permutedBy(x, diagLow);
-            } else {
-                out[w ^ plusHigh] |= permutedBy(x, plusLow);
-            }
+        if (cell < WordBits) {
+            const uint64_t plusBits = PositionBitClear[cell];
+            Pushes[plusLow](out, in, fromWords, plusHigh, plusBits, 0, false);
+            Pushes[diagLow](out, in, fromWords, diagHigh, ~plusBits, 0, false);
+        } else {
+            const size_t run = size_t(1) << (cell - WordBits);
+            Pushes[plusLow](out, in, fromWords, plusHigh, AllBits, run, false);
+            Pushes[diagLow](out, in, fromWords, diagHigh, AllBits, run, true);
         }
     }
 }

@@ -8,9 +8,10 @@
 #include <memory>
 
 namespace {
-// A layer whose boards lie in fewer words than this share of the whole is moved word by word
-// from the words that hold it; a larger one is gathered across the whole set.
-constexpr size_t SparseShare = 32;
+// A layer of fewer boards than 1 / (this × threads) of the set's words is pushed word by word
+// from the words that hold it, on one thread; a larger one is gathered across the whole set by
+// every thread. On one thread pushing pays up to about half as many boards as words.
+constexpr size_t SparseSharePerThread = 2;
 // Words of the next layer gathered together: 32 KB, within the processor's own caches.
 constexpr size_t ChunkWords = 4096;
 
@@ -134,7 +135,7 @@ void Solver::search(const Options& options)
         if (options.layerSeen)
             options.layerSeen(d, next);
         std::swap(layer, next);
-        sparse = size_t(found) * SparseShare < words;
+        sparse = size_t(found) * SparseSharePerThread * size_t(threads) < words;
         holding = sparse ? wordsHoldingBoards(layer) : std::vector<uint32_t>();
     }
     complete_ = true;
