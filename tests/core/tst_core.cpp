@@ -1,6 +1,7 @@
 #include "GameCore.h"
 #include "GameState.h"
 #include "RecordingDisplay.h"
+#include "StateCells.h"
 #include "ScriptedRandom.h"
 #include "TargetPatterns.h"
 
@@ -26,11 +27,6 @@ void startBoard(int size, int pattern, int16_t mode)
         g.Board[i] = TargetPatterns::targetValue(pattern, size, i);
 }
 
-std::vector<int16_t> boardOf(int size)
-{
-    return std::vector<int16_t>(state().Board, state().Board + size * size);
-}
-
 // The strip items of one pass, read back as cell numbers.
 Cells numbersOn(const std::vector<std::string>& items)
 {
@@ -40,10 +36,6 @@ Cells numbersOn(const std::vector<std::string>& items)
     return cells;
 }
 
-Cells histOf(int size)
-{
-    return Cells(state().Hist + 1, state().Hist + 1 + 2 * size);
-}
 } // namespace
 
 class CoreTest : public QObject {
@@ -116,7 +108,7 @@ void CoreTest::movesFlipTheirNeighboursInOrder()
     QFETCH(Cells, flipped);
 
     startBoard(size, 2, ModeAuto);
-    const std::vector<int16_t> before = boardOf(size);
+    const std::vector<int16_t> before = StateCells::board(size);
     RecordingDisplay display;
     ScriptedRandom random;
     GameCore game(display, random);
@@ -140,13 +132,13 @@ void CoreTest::idleModeChangesNothing()
     display.counter = " 4 ";
     ScriptedRandom random;
     GameCore game(display, random);
-    const std::vector<int16_t> before = boardOf(3);
+    const std::vector<int16_t> before = StateCells::board(3);
 
     game.plusMove(1);
     game.diagMove(4);
     game.moveMatchingPiece(0);
 
-    QCOMPARE(boardOf(3), before);
+    QCOMPARE(StateCells::board(3), before);
     QCOMPARE(state().Count, int16_t(0));
     QCOMPARE(display.counter, std::string(" 4 "));
     QVERIFY(display.boardCells.empty());
@@ -235,7 +227,7 @@ void CoreTest::twoPlusMovesOnOneCellRestoreTheBoard()
 {
     startBoard(4, 3, ModePlay);
     state().Board[0] = CellDiag;
-    const std::vector<int16_t> before = boardOf(4);
+    const std::vector<int16_t> before = StateCells::board(4);
     RecordingDisplay display;
     ScriptedRandom random;
     GameCore game(display, random);
@@ -243,7 +235,7 @@ void CoreTest::twoPlusMovesOnOneCellRestoreTheBoard()
     game.plusMove(6);
     game.plusMove(6);
 
-    QCOMPARE(boardOf(4), before);
+    QCOMPARE(StateCells::board(4), before);
     QCOMPARE(state().Count, int16_t(2));
 }
 
@@ -306,7 +298,7 @@ void CoreTest::targetsAreLaidAndRecognised()
         const bool diagonal = std::find(diagonals.begin(), diagonals.end(), i) != diagonals.end();
         values[i] = diagonal ? CellDiag : CellPlus;
     }
-    QCOMPARE(boardOf(size), values);
+    QCOMPARE(StateCells::board(size), values);
     QCOMPARE(display.boardValues, values);
     QCOMPARE(display.targetValues, values);
     QCOMPARE(display.boardCells, cellsInOrder);
@@ -372,7 +364,7 @@ void CoreTest::dealProperties()
             QCOMPARE(display.stripItems[i], " " + std::to_string(printed[i]) + " ");
         }
         const Cells lastPass(printed.end() - 2 * size, printed.end());
-        QCOMPARE(histOf(size), lastPass);
+        QCOMPARE(StateCells::lastPass(size), lastPass);
         QCOMPARE(Checkpattern(), int16_t(-1));
         QCOMPARE(state().Count, int16_t(0));
         QCOMPARE(display.counter, std::string(" 0 "));
@@ -393,8 +385,8 @@ void CoreTest::replayRebuildsTheDealtBoard()
         ScriptedRandom random(uint32_t(40 + size));
         GameCore game(display, random);
         game.deal();
-        const std::vector<int16_t> dealt = boardOf(size);
-        const Cells hist = histOf(size);
+        const std::vector<int16_t> dealt = StateCells::board(size);
+        const Cells hist = StateCells::lastPass(size);
 
         game.plusMove(0);
         game.diagMove(size + 1);
@@ -402,8 +394,8 @@ void CoreTest::replayRebuildsTheDealtBoard()
         const int pumpsBefore = display.pumps;
         game.replay();
 
-        QCOMPARE(boardOf(size), dealt);
-        QCOMPARE(histOf(size), hist);
+        QCOMPARE(StateCells::board(size), dealt);
+        QCOMPARE(StateCells::lastPass(size), hist);
         QCOMPARE(numbersOn(display.stripItems), hist);
         QCOMPARE(random.draws, drawsBefore);
         QCOMPARE(random.reseeds, 1);
@@ -439,7 +431,7 @@ void CoreTest::passEndingOnTheTargetIsFollowedByAnother()
     both.insert(both.end(), secondPass.begin(), secondPass.end());
     QCOMPARE(numbersOn(display.stripItems), both);
     QCOMPARE(display.stripClears, 1);
-    QCOMPARE(histOf(3), secondPass);
+    QCOMPARE(StateCells::lastPass(3), secondPass);
     QCOMPARE(Checkpattern(), int16_t(-1));
     QCOMPARE(random.draws, 13);
 }
@@ -511,7 +503,7 @@ void CoreTest::dealStopsWhenTheGameIsTakenOver()
     QCOMPARE(state().Mode, int16_t(modeAfter));
     if (histIsTheNewDeal) {
         QVERIFY(innerStrip.size() >= 6);
-        QCOMPARE(histOf(3), Cells(innerStrip.end() - 6, innerStrip.end()));
+        QCOMPARE(StateCells::lastPass(3), Cells(innerStrip.end() - 6, innerStrip.end()));
     }
 }
 
@@ -536,7 +528,7 @@ void CoreTest::clickDuringDealCountsButIsNotRecorded()
     QCOMPARE(state().Count, int16_t(0));
     QCOMPARE(state().Mode, ModePlay);
     const Cells printed = numbersOn(display.stripItems);
-    QCOMPARE(histOf(3), Cells(printed.end() - 6, printed.end()));
+    QCOMPARE(StateCells::lastPass(3), Cells(printed.end() - 6, printed.end()));
 }
 
 void CoreTest::forgettingTheDealWithdrawsReplay()
@@ -572,7 +564,7 @@ void CoreTest::giveUp()
     GameCore game(display, random);
     game.deal();
     game.plusMove(4);
-    const std::vector<int16_t> board = boardOf(3);
+    const std::vector<int16_t> board = StateCells::board(3);
     display.answer = answer;
     display.boxes.clear();
 
@@ -585,7 +577,7 @@ void CoreTest::giveUp()
     QCOMPARE(display.settingsEnabled, gaveUp);
     QCOMPARE(display.giveUpEnabled, !gaveUp);
     QVERIFY(display.replayEnabled);
-    QCOMPARE(boardOf(3), board);
+    QCOMPARE(StateCells::board(3), board);
     QCOMPARE(display.counter, std::string(" 1 "));
 }
 

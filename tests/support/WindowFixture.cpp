@@ -90,8 +90,3 @@ QImage WindowFixture::grab()
     QApplication::processEvents();
     return window->grab().toImage();
 }
-
-std::vector<int16_t> WindowFixture::board()
-{
-    return std::vector<int16_t>(state().Board, state().Board + state().SizeX * state().SizeY);
-}

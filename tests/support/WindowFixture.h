@@ -36,8 +36,6 @@ public:
     QStringList heardAfter(const std::function<void()>& action);
     // The window as it looks now, once what waits to be drawn is drawn.
     QImage grab();
-    // The board's cells as the game holds them.
-    static std::vector<int16_t> board();
 
     TestPlatform platform;
     ModalDriver modals;

@@ -11,6 +11,7 @@
 #include "ModalDriver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
+#include "StateCells.h"
 #include "WindowTest.h"
 #include "WindowProbe.h"
 
@@ -25,11 +26,6 @@
 #include <memory>
 
 namespace {
-std::vector<int> histOfLastPass()
-{
-    return std::vector<int>(state().Hist + 1, state().Hist + 1 + 2 * state().SizeX);
-}
-
 std::vector<int> numbersIn(const QString& text)
 {
     std::vector<int> numbers;
@@ -154,7 +150,7 @@ void CommandsTest::enablingThroughAWholeGame()
     w.Start->trigger();
     QCOMPARE(menus(), (MenuStates{true, true, false}));
     QCOMPARE(state().Mode, ModePlay);
-    const std::vector<int16_t> dealt = WindowFixture::board();
+    const std::vector<int16_t> dealt = StateCells::board();
 
     const std::vector<int> moves = stripNumbers();
     const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Ok);
@@ -165,7 +161,7 @@ void CommandsTest::enablingThroughAWholeGame()
 
     // A finished game can be dealt again as it was.
     w.RePlay->trigger();
-    QCOMPARE(WindowFixture::board(), dealt);
+    QCOMPARE(StateCells::board(), dealt);
     QCOMPARE(menus(), (MenuStates{true, true, false}));
     BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
     w.GiveUp->trigger();
@@ -206,9 +202,9 @@ void CommandsTest::solvingFromTheStripEndsWithTheCompletionMessage()
     QCOMPARE(w.Label2->text(), QString(" %1 ").arg(clicks));
 
     // The finished board takes no more clicks.
-    const std::vector<int16_t> finished = WindowFixture::board();
+    const std::vector<int16_t> finished = StateCells::board();
     WindowProbe::clickCell(w, 4);
-    QCOMPARE(WindowFixture::board(), finished);
+    QCOMPARE(StateCells::board(), finished);
 }
 
 void CommandsTest::replayDealsTheSameBoardAgain()
@@ -217,7 +213,7 @@ void CommandsTest::replayDealsTheSameBoardAgain()
     state().setSize(4);
     w.Init();
     w.Start->trigger();
-    const std::vector<int16_t> dealt = WindowFixture::board();
+    const std::vector<int16_t> dealt = StateCells::board();
     const std::vector<int> strip = stripNumbers();
     WindowProbe::clickCell(w, 5);
     WindowProbe::clickCell(w, 10);
@@ -225,11 +221,11 @@ void CommandsTest::replayDealsTheSameBoardAgain()
 
     w.RePlay->trigger();
 
-    QCOMPARE(WindowFixture::board(), dealt);
+    QCOMPARE(StateCells::board(), dealt);
     QCOMPARE(w.Label2->text(), QString(" 0 "));
     QCOMPARE(state().Count, int16_t(0));
-    QCOMPARE(stripNumbers(), histOfLastPass());
-    QCOMPARE(std::vector<int>(strip.end() - 8, strip.end()), histOfLastPass());
+    QCOMPARE(stripNumbers(), StateCells::lastPass());
+    QCOMPARE(std::vector<int>(strip.end() - 8, strip.end()), StateCells::lastPass());
     QVERIFY(w.RePlay->isEnabled());
     QCOMPARE(WindowProbe::viewsProblem(w), QString());
 }
@@ -250,7 +246,7 @@ void CommandsTest::giveUp()
     Form1& w = *window_;
     w.Start->trigger();
     WindowProbe::clickCell(w, 0);
-    const std::vector<int16_t> before = WindowFixture::board();
+    const std::vector<int16_t> before = StateCells::board();
 
     const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::StandardButton(button));
     w.GiveUp->trigger();
@@ -261,11 +257,11 @@ void CommandsTest::giveUp()
     QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(state().Mode, gaveUp ? ModeIdle : ModePlay);
     QCOMPARE(menus(), (MenuStates{true, !gaveUp, gaveUp}));
-    QCOMPARE(WindowFixture::board(), before);
+    QCOMPARE(StateCells::board(), before);
     QCOMPARE(w.Label2->text(), QString(" 1 "));
     if (gaveUp) {
         WindowProbe::clickCell(w, 4);
-        QCOMPARE(WindowFixture::board(), before);
+        QCOMPARE(StateCells::board(), before);
     }
 }
 
@@ -274,7 +270,7 @@ void CommandsTest::exitCancelledLeavesEverythingAsItWas()
     Form1& w = *window_;
     w.Start->trigger();
     WindowProbe::clickCell(w, 2);
-    const std::vector<int16_t> before = WindowFixture::board();
+    const std::vector<int16_t> before = StateCells::board();
     const MenuStates menusBefore = menus();
 
     const auto seen = BoxAnswerer::answerNext(modals_, QMessageBox::Cancel);
@@ -285,7 +281,7 @@ void CommandsTest::exitCancelledLeavesEverythingAsItWas()
     QCOMPARE(seen->icon, QMessageBox::Information);
     QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QVERIFY(!platform_.ended);
-    QCOMPARE(WindowFixture::board(), before);
+    QCOMPARE(StateCells::board(), before);
     QCOMPARE(menus(), menusBefore);
     QCOMPARE(state().Mode, ModePlay);
     QCOMPARE(state().Count, int16_t(1));
@@ -444,7 +440,7 @@ void CommandsTest::stripToggle()
     leftPressOn(about->Label1[label], Qt::KeyboardModifiers(modifiers), Qt::MouseButton(button));
     QCOMPARE(about->Picture2->isVisible(), toggles);
     if (toggles) {
-        QCOMPARE(stripNumbers(), histOfLastPass());
+        QCOMPARE(stripNumbers(), StateCells::lastPass());
         leftPressOn(about->Label1[label], Qt::KeyboardModifiers(modifiers), Qt::MouseButton(button));
         QVERIFY(about->Picture2->isHidden());
     }
@@ -511,7 +507,7 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
     if (!settings)
         w.Start->trigger();
     const int16_t mode = state().Mode;
-    const std::vector<int16_t> dealt(state().Board, state().Board + 9);
+    const std::vector<int16_t> dealt = StateCells::board();
     const int16_t count = state().Count;
     modals_.onNextModal("the question", [&](QWidget* first) {
         // Every menu command, as clicks racing the box would reach them, and a screen
@@ -533,7 +529,7 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
     QVERIFY2(overTheBox.isEmpty(), qPrintable("a box asked over the open one: " + overTheBox.join(", ")));
     QCOMPARE(state().Count, count);
     QVERIFY2(!w.aboutBox() || !w.aboutBox()->isVisible(), "the about box opened inside the box");
-    QCOMPARE(std::vector<int16_t>(state().Board, state().Board + 9), dealt);
+    QCOMPARE(StateCells::board(), dealt);
     QCOMPARE(state().Mode, mode);
     QVERIFY(!platform_.ended);
 }
@@ -562,7 +558,7 @@ void CommandsTest::readerPressesBehindTheCompletionBoxDoNothing()
         WindowProbe::clickCell(w, *it);
     QVERIFY(pressedBehind);
     QCoreApplication::processEvents();
-    QCOMPARE(WindowFixture::board(), target);
+    QCOMPARE(StateCells::board(), target);
     QCOMPARE(state().Mode, ModeIdle);
     QCOMPARE(platform_.boxesOverABox.size(), size_t(0));
 }
@@ -571,7 +567,7 @@ void CommandsTest::nothingStartsAfterTheEnd()
 {
     Form1& w = *window_;
     w.Start->trigger();
-    const std::vector<int16_t> dealt = WindowFixture::board();
+    const std::vector<int16_t> dealt = StateCells::board();
     w.close();
     QVERIFY(platform_.ended);
     // Whatever was queued when the window closed: menu commands, clicks, a reader's presses.
@@ -581,7 +577,7 @@ void CommandsTest::nothingStartsAfterTheEnd()
     for (int cell : {0, 4, 8})
         WindowProbe::pressByReader(w, cell);
     QCoreApplication::processEvents();
-    QCOMPARE(WindowFixture::board(), dealt);
+    QCOMPARE(StateCells::board(), dealt);
     QCOMPARE(state().Count, int16_t(0));
     QVERIFY2(platform_.helpCalls.empty(), "the help was asked for after the end");
     QVERIFY2(!w.aboutBox() || !w.aboutBox()->isVisible(), "the about box opened after the end");
@@ -712,16 +708,16 @@ void CommandsTest::midDeal()
     const std::vector<int> strip = stripNumbers();
     if (row.stripEndsWithTheDeal) {
         QVERIFY(strip.size() >= 6);
-        QCOMPARE(std::vector<int>(strip.end() - 6, strip.end()), histOfLastPass());
+        QCOMPARE(std::vector<int>(strip.end() - 6, strip.end()), StateCells::lastPass());
     }
     if (row.aboutBoxHidden) {
         QVERIFY(w.aboutBox() && !w.aboutBox()->isVisible());
         QVERIFY(!strip.empty());
     }
     if (row.replayRebuildsTheBoard) {
-        const std::vector<int16_t> given = WindowFixture::board();
+        const std::vector<int16_t> given = StateCells::board();
         w.RePlay->trigger();
-        QCOMPARE(WindowFixture::board(), given);
+        QCOMPARE(StateCells::board(), given);
     }
 }
 
@@ -745,7 +741,7 @@ void CommandsTest::replayAfterSizeChangeStaysOnTheBoard()
     };
     w.Start->trigger();
     platform_.onPump = nullptr;
-    for (int cell : histOfLastPass())
+    for (int cell : StateCells::lastPass())
         QVERIFY(cell >= 0 && cell < 9);
     QCOMPARE(WindowProbe::viewsProblem(w), QString());
     QCOMPARE(state().Mode, ModePlay);

@@ -18,6 +18,7 @@
 #include "Solver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
+#include "StateCells.h"
 #include "WindowTest.h"
 #include "WindowProbe.h"
 
@@ -131,16 +132,16 @@ void ReaderTest::pressActionPlaysTheMove()
 {
     Form1& w = *window_;
     w.Start->trigger();
-    const std::vector<int16_t> before = WindowFixture::board();
+    const std::vector<int16_t> before = StateCells::board();
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w.Picture1)->child(4);
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // The action answers first; the move follows from the event loop.
     QCOMPARE(state().Count, int16_t(0));
     QTRY_COMPARE(state().Count, int16_t(1));
-    QVERIFY(WindowFixture::board() != before);
+    QVERIFY(StateCells::board() != before);
     // Pressing the same cell again undoes it, as two clicks do.
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(WindowFixture::board(), before);
+    QTRY_COMPARE(StateCells::board(), before);
     // The target takes no action.
     QVERIFY(!QAccessible::queryAccessibleInterface(w.Picture2)->child(4)->actionInterface());
 }
@@ -263,11 +264,11 @@ void ReaderTest::readersFindNoEmptyFillersAndTheLegendInReadingOrder()
 void ReaderTest::aDealTellsReadersOnlyWhatChanged()
 {
     Form1& w = *window_;
-    const std::vector<int16_t> before = WindowFixture::board();
+    const std::vector<int16_t> before = StateCells::board();
     QSignalSpy boardTold(w.boardGrid(), &PieceGrid::announced);
     QSignalSpy targetTold(w.targetGrid(), &PieceGrid::announced);
     w.Start->trigger();
-    const std::vector<int16_t> after = WindowFixture::board();
+    const std::vector<int16_t> after = StateCells::board();
     QList<QVariantList> expected;
     for (int i = 0; i < int(after.size()); ++i)
         if (after[i] != before[i])
