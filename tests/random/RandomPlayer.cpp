@@ -68,8 +68,8 @@ void RandomPlayer::startRun()
 {
     window_.reset();
     resetState();
-    platform_.ended = false;
-    platform_.pumps = 0;
+    // A run that ended in the middle of a deal must not count its pumps into the next one's.
+    platform_.newRun();
     expected_ = Expected{};
     dealsTakenOver_.clear();
     ended_ = false;

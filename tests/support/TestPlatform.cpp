@@ -44,14 +44,19 @@ uint32_t TestPlatform::WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_
     return openRealHelp ? QtPlatform::WinHelpA(hWndMain, lpszHelp, uCommand, dwData) : 1;
 }
 
-void TestPlatform::reset(uint32_t seed)
+void TestPlatform::newRun()
 {
-    random_ = ScriptedRandom(seed);
     ended = false;
-    endings = 0;
     pumps = 0;
     pumpsWhileDealing = 0;
     runaway.clear();
+}
+
+void TestPlatform::reset(uint32_t seed)
+{
+    random_ = ScriptedRandom(seed);
+    newRun();
+    endings = 0;
     onPump = nullptr;
     onEnd = nullptr;
     helpCalls.clear();

@@ -34,6 +34,9 @@ public:
     bool programEnded() const override { return ended; }
 
     void reset(uint32_t seed);
+    // For a new window on the same random source: the program running again, the pumps and
+    // the runaway watch counted afresh.
+    void newRun();
 
     ScriptedRandom random_{1};
     bool ended = false;
