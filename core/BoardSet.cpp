@@ -186,11 +186,6 @@ void BoardSet::add(const BoardSet& other)
         words_[i] |= other.words_[i];
 }
 
-void BoardSet::addMovedBy(const BoardSet& from, const PackedMoves& moves, int cell)
-{
-    addMovedBy(from, moves, cell, 0, words_.size());
-}
-
 // Each board of this set takes the boards of `from` that the move turns into it: a move never
 // changes its own cell and undoes itself, so the board it came from is this board with the
 // same move applied.

@@ -27,7 +27,6 @@ public:
     // Adds every board that a click on `cell` makes of a board in `from`. Only the words
     // [first, last) of this set are written, so threads that own separate ranges may fill one
     // set at once.
-    void addMovedBy(const BoardSet& from, const PackedMoves& moves, int cell);
     void addMovedBy(const BoardSet& from, const PackedMoves& moves, int cell, size_t first, size_t last);
     // Adds every board one click on any cell makes of the boards in the listed words of
     // `from`: the cheaper road while only a few words hold boards.

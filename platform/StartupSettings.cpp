@@ -19,9 +19,6 @@ namespace {
 constexpr long MaxScreenNumber = 255;
 // 15- and 16-bit screens show the windows' colours closely enough; 8-bit ones do not.
 constexpr int FewestColourBits = 15;
-} // namespace
-
-namespace {
 // Set in the environment of the program started again with its scale settled, so that run
 // takes the scale as it is.
 const char* const SettledScale = "TUMBLET_SETTLED_SCALE";
@@ -116,7 +113,6 @@ bool StartupSettings::settleScale(const char* program)
     }
     return true;
 }
-
 
 bool StartupSettings::scaleSettingsAreNumbers(const char* program)
 {

@@ -308,9 +308,7 @@ void CommandsTest::closingTheWindowEndsAtOnce()
 void CommandsTest::settingsShowAndApplyEachChoice()
 {
     Form1& w = *window_;
-    state().setSize(4);
-    state().Pattern = 2;
-    w.Init();
+    fixture_.layOut(4, 2);
     w.Start->trigger();
     BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
     w.GiveUp->trigger();

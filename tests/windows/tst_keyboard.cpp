@@ -375,9 +375,7 @@ void KeyboardTest::everyWindowClosedByKeysGivesTheBoardBack()
 void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
 {
     Form1& w = *window_;
-    state().setSize(4);
-    state().Pattern = 2;
-    w.Init();
+    fixture_.layOut(4, 2);
     QStringList said;
     QString focusedFirst, focusedInPatterns, sizeName, groups;
     modals_.onNextModal("the settings dialog", [&](QWidget* dialog) {

@@ -42,7 +42,6 @@ private slots:
     void picturesAreDrawnByWholePixels();
 
 private:
-    void relayOut(int size, int pattern);
     CellSet diagonalCells() const;
 
 };
@@ -51,13 +50,6 @@ void MainWindowTest::initTestCase()
 {
     setUpProgram();
     QCOMPARE(Twips::perPixelX(), 15);
-}
-
-void MainWindowTest::relayOut(int size, int pattern)
-{
-    state().setSize(size);
-    state().Pattern = static_cast<int16_t>(pattern);
-    window_->Init();
 }
 
 CellSet MainWindowTest::diagonalCells() const
@@ -108,7 +100,7 @@ void MainWindowTest::layoutFigures_data()
 void MainWindowTest::layoutFigures()
 {
     QFETCH(int, size);
-    relayOut(size, 0);
+    fixture_.layOut(size, 0);
     Form1& w = *window_;
 
     QCOMPARE(state().PitchX, int16_t(540));
@@ -145,7 +137,7 @@ void MainWindowTest::legendDoesNotDependOnTheBoard()
     Form1& w = *window_;
     const QSize legend = Twips::of(w.Frame1).size();
     const int topAt3 = Twips::of(w.Frame1).top();
-    relayOut(5, 0);
+    fixture_.layOut(5, 0);
     QCOMPARE(Twips::of(w.Frame1).size(), legend);
     QCOMPARE(Twips::of(w.Frame1).top(), topAt3 + 2 * 540);
     // The legend's grid: squares one pixel larger than the pitch, the piece in the middle.
@@ -195,7 +187,7 @@ void MainWindowTest::clicksReachThePictureInFront()
     QFETCH(CellSet, afterFirst);
     QFETCH(CellSet, afterSecond);
 
-    relayOut(size, 0);
+    fixture_.layOut(size, 0);
     state().Mode = ModePlay;
     Form1& w = *window_;
 
@@ -227,12 +219,12 @@ void MainWindowTest::everyTargetIsShownAsTheTableSays()
 {
     for (int size = 3; size <= 5; ++size) {
         for (int pattern = 0; pattern < 5; ++pattern) {
-            relayOut(size, pattern);
+            fixture_.layOut(size, pattern);
             QCOMPARE(WindowProbe::viewsProblem(*window_), QString());
         }
     }
     // Pattern4 at 3x3: the plus sign, on the board and in the target view.
-    relayOut(3, 3);
+    fixture_.layOut(3, 3);
     QCOMPARE(diagonalCells(), (CellSet{1, 3, 4, 5, 7}));
     for (int cell : {1, 3, 4, 5, 7})
         QCOMPARE(WindowProbe::pictureAt(*window_, false, cell), window_->Image5[cell]);
