@@ -6,5 +6,5 @@
 namespace ProgramNames {
 inline constexpr const char* Title = "Tumblet";
 inline constexpr const char* HelpFile = "Tumblet.hlp";
-inline constexpr const char* DesktopId = "org.tumblet.Tumblet";
+inline constexpr const char* DesktopId = "org.tumblet.tumblet";
 } // namespace ProgramNames

@@ -12,3 +12,12 @@ foreach(program IN LISTS programs)
         file(REMOVE_RECURSE "${bin}")
     endif()
 endforeach()
+# Stripped as Debian strips a program: without the compiler's notes and comments either.
+file(GLOB_RECURSE packaged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/games/tumblet")
+foreach(program IN LISTS packaged)
+    execute_process(COMMAND strip --remove-section=.comment --remove-section=.note --strip-unneeded "${program}"
+                    RESULT_VARIABLE stripped)
+    if(NOT stripped EQUAL 0)
+        message(FATAL_ERROR "could not strip ${program}")
+    endif()
+endforeach()

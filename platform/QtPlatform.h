@@ -15,6 +15,7 @@ public:
     void pumpEvents() override;
     RandomSource& random() override;
     uint32_t WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData) override;
+    std::optional<HeldKeys> heldKeys() override;
     void endProgram() override;
     bool programEnded() const override;
 

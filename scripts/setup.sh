@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages in scripts/packages.txt that are not installed yet.
+# Installs the Debian packages that are not installed yet: those in scripts/packages.txt,
+# which building and playing need, and with --tests those in scripts/packages-test.txt too.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-wanted=$(grep -vE '^\s*(#|$)' "$here/packages.txt")
+lists=("$here/packages.txt")
+[[ ${1:-} == --tests ]] && lists+=("$here/packages-test.txt")
+wanted=$(grep -hvE '^\s*(#|$)' "${lists[@]}")
 missing=()
 for pkg in $wanted; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
@@ -20,3 +23,4 @@ echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "setup: installed ${#missing[@]} packages and what they depend on"

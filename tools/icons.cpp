@@ -1,6 +1,6 @@
 // Writes the launcher icons for the hicolor theme: the creature on a transparent ground,
 // scaled by whole pixels only (a size that is no whole multiple of 32 gets a margin).
-//   tumblet-icons OUTDIR   ->  OUTDIR/<size>x<size>/org.tumblet.Tumblet.png
+//   tumblet-icons OUTDIR   ->  OUTDIR/<size>x<size>/org.tumblet.tumblet.png
 #include "PiecePictures.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
         painter.drawImage(margin, margin, scaled);
         painter.end();
         const QString dir = QString("%1/%2x%2").arg(argv[1]).arg(size);
-        if (!QDir().mkpath(dir) || !icon.save(dir + "/org.tumblet.Tumblet.png")) {
+        if (!QDir().mkpath(dir) || !icon.save(dir + "/org.tumblet.tumblet.png")) {
             std::fprintf(stderr, "tumblet-icons: cannot write %s\n", qPrintable(dir));
             return 1;
         }

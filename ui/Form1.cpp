@@ -60,7 +60,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
 
     Twips::placeWindow(this, 312, 672, 0, 0);
     lossWatch_ = std::make_unique<WindowLossWatch>(*this, [this] { platform_.endProgram(); });
-    heldCloseKey_ = new HeldCloseKeyGuard(*this, this);
+    heldCloseKey_ = new HeldCloseKeyGuard(*this, platform_, this);
     // Load
     Init0();
     Init();

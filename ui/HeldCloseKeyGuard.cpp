@@ -4,17 +4,40 @@
 #include <QEvent>
 #include <QWidget>
 
-HeldCloseKeyGuard::HeldCloseKeyGuard(QWidget& mainWindow, QObject* parent) : QObject(parent), mainWindow_(mainWindow)
+HeldCloseKeyGuard::HeldCloseKeyGuard(QWidget& mainWindow, Platform& platform, QObject* parent)
+    : QObject(parent), mainWindow_(mainWindow), platform_(platform)
 {
+    watch_.setInterval(WatchIntervalMs);
+    connect(&watch_, &QTimer::timeout, this, &HeldCloseKeyGuard::lookAtKeys);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool HeldCloseKeyGuard::isRepeatOfAnotherClose()
 {
-    if (!sinceOtherClosed_.isValid() || sinceOtherClosed_.elapsed() >= RepeatDelayMs)
-        return false;
-    sinceOtherClosed_.start();
-    return true;
+    lookAtKeys();
+    return watching();
+}
+
+void HeldCloseKeyGuard::otherWindowClosed()
+{
+    const std::optional<HeldKeys> held = platform_.heldKeys();
+    watched_ = held ? *held : HeldKeys();
+    if (watching())
+        watch_.start();
+}
+
+bool HeldCloseKeyGuard::watchedStillHeld()
+{
+    const std::optional<HeldKeys> held = platform_.heldKeys();
+    return held && (*held & watched_) == watched_;
+}
+
+void HeldCloseKeyGuard::lookAtKeys()
+{
+    if (watching() && !watchedStillHeld()) {
+        watched_.reset();
+        watch_.stop();
+    }
 }
 
 bool HeldCloseKeyGuard::eventFilter(QObject* watched, QEvent* event)
@@ -23,7 +46,7 @@ bool HeldCloseKeyGuard::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close && event->spontaneous()) {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->isWindow() && widget != &mainWindow_)
-            sinceOtherClosed_.start();
+            otherWindowClosed();
     }
     return false;
 }

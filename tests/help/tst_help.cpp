@@ -584,7 +584,8 @@ void damage(const QString& path, Damage how)
 // Watches a named pipe for a reader. Whoever opens it to read waits in open() for a writer;
 // no event says so, so the pipe is tried from the writing side every 50 ms, which succeeds
 // only while a reader holds it. The reader is then let go (it gets an end of file), so the
-// test goes on, and the watcher says it saw one.
+// test goes on, and the watcher says it saw one. An ordinary file opens for writing too, so
+// only an open that lands on a pipe counts.
 class PipeWatcher {
 public:
     explicit PipeWatcher(const QString& path)
@@ -593,7 +594,9 @@ public:
                   std::this_thread::sleep_for(std::chrono::milliseconds(50));
                   const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
                   if (fd >= 0) {
-                      readerSeen_ = true;
+                      struct stat opened {};
+                      if (::fstat(fd, &opened) == 0 && S_ISFIFO(opened.st_mode))
+                          readerSeen_ = true;
                       ::close(fd);
                   }
               }

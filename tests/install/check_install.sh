@@ -12,7 +12,7 @@ fail() { echo "install check: $*" >&2; exit 1; }
 
 prefix=$work/first/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
-id=org.tumblet.Tumblet
+id=org.tumblet.tumblet
 
 for f in bin/tumblet share/tumblet/help/tumblet.qhc share/tumblet/help/tumblet.qch \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/tumblet.6.gz \

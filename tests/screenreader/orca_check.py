@@ -51,7 +51,12 @@ def heard():
         return []
 
 
-def wait_for(pattern, since, what, timeout=15):
+# A reader that answers a key late (Qt's bridge then waits for D-Bus's 25 s time-out before it
+# hands the key on) is slow, not wrong: each step waits well past that.
+STEP_TIMEOUT = 60
+
+
+def wait_for(pattern, since, what, timeout=STEP_TIMEOUT):
     """Waits until a line said after line `since` matches; returns its match."""
     deadline = time.time() + timeout
     while time.time() < deadline:
@@ -62,7 +67,7 @@ def wait_for(pattern, since, what, timeout=15):
     fail(f"{what}: expected {pattern!r}, heard {heard()[since:]}")
 
 
-def press(key, pattern, what, timeout=15):
+def press(key, pattern, what, timeout=STEP_TIMEOUT):
     since = len(heard())
     subprocess.run(["xdotool", "key", key], check=True)
     return wait_for(pattern, since, what, timeout)
@@ -95,10 +100,10 @@ with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
                "profiles": {"default": {"profile": ["Default", "default"], "firstStart": False}}}, settings)
 start(["orca", "-u", prefs], "orca.err", env=dict(os.environ, PYTHONPATH=here))
 # Orca is a Python program of its own: on a busy machine its start can take a while.
-wait_for(r"Screen reader on", 0, "Orca starting", timeout=90)
+wait_for(r"Screen reader on", 0, "Orca starting", timeout=120)
 
 start([program], "game.err")
-wait_for(r"盤", 0, "the game's first focus", timeout=30)
+wait_for(r"盤", 0, "the game's first focus")
 
 # A deal from the keyboard.
 press("F10", r"スタート", "F10")

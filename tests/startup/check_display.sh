@@ -197,25 +197,92 @@ def shown(w):
     return n
 print(shown(d.screen().root))'
 }
+# Waits until the game shows the given number of windows (at least, with +), at most 30 s.
+await_windows() { # count, or count+
+  local want=${1%+}
+  for _ in $(seq 600); do
+    local shown
+    shown=$(windows_shown)
+    if [[ $1 == *+ ]]; then (( shown >= want )) && return 0; else (( shown == want )) && return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
 start_game
 # The window manager frames the window before it shows: wait for the window on the screen.
-for _ in $(seq 100); do (( $(windows_shown) >= 1 )) && break; sleep 0.05; done
+await_windows 1+
 alone=$(windows_shown)
 if [[ -n $window ]]; then
   DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
   DISPLAY=$live xdotool key F10 Right Right Up Return
-  for _ in $(seq 100); do (( $(windows_shown) > alone )) && break; sleep 0.05; done
+  await_windows "$((alone + 1))+"
 fi
 opened=$(windows_shown)
+# Held past the X server's repeat delay, the keys repeat: the window manager asks again.
 DISPLAY=$live xdotool keydown alt+F4
 sleep 1.2
 DISPLAY=$live xdotool keyup alt+F4
-sleep 0.5
-if [[ -z $window || $opened -le $alone ]] || ! kill -0 $game 2>/dev/null || [[ $(windows_shown) -ne $alone ]]; then
+await_windows "$alone"
+# The game has taken every close asked so far once it answers a later key: F10 opens its menu.
+DISPLAY=$live xdotool key F10
+await_windows "$((alone + 1))+" && menu=shown || menu=none
+DISPLAY=$live xdotool key Escape
+await_windows "$alone"
+if [[ -z $window || $opened -le $alone || $menu != shown ]] || ! kill -0 $game 2>/dev/null || [[ $(windows_shown) -ne $alone ]]; then
   echo "display check: Alt+F4 held on the about box: $alone windows, $opened with the box, $(windows_shown) after," \
-       "the game $(kill -0 $game 2>/dev/null && echo running || echo ended)" >&2
+       "the menu $menu, the game $(kill -0 $game 2>/dev/null && echo running || echo ended)" >&2
   failures=$((failures + 1))
 fi
+
+# Closes asked with no keys held are never lost: the about box and the main window closed at
+# once ("close all windows"), or one after the other, end the game.
+send_close() { # window ids: a window manager's close request (WM_DELETE_WINDOW) to each
+  DISPLAY=$live /usr/bin/python3 -c 'import sys; from Xlib import display, X, protocol
+d = display.Display(); protocols = d.intern_atom("WM_PROTOCOLS"); delete = d.intern_atom("WM_DELETE_WINDOW")
+for wid in sys.argv[1:]:
+    w = d.create_resource_object("window", int(wid, 16))
+    w.send_event(protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+d.sync()' "$@"
+}
+other_window() { # the id of the game's one shown window besides the main window
+  DISPLAY=$live /usr/bin/python3 -c 'import sys; from Xlib import display, X, error
+d = display.Display()
+def walk(w):
+    try:
+        for c in w.query_tree().children:
+            a = c.get_attributes()
+            cls = c.get_wm_class()
+            if cls and cls[0] == "tumblet" and a.map_state == X.IsViewable and not a.override_redirect and c.id != int(sys.argv[1], 16):
+                print(hex(c.id)); sys.exit(0)
+            walk(c)
+    except error.BadWindow:
+        pass
+walk(d.screen().root)' "$window"
+}
+for order in together apart; do
+  kill $game 2>/dev/null; wait $game 2>/dev/null
+  start_game
+  await_windows 1+
+  DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
+  DISPLAY=$live xdotool key F10 Right Right Up Return
+  box=
+  for _ in $(seq 600); do box=$(other_window); [[ -n $box ]] && break; sleep 0.05; done
+  if [[ $order == together ]]; then
+    send_close "$box" "$window"
+  else
+    send_close "$box"
+    await_windows 1
+    send_close "$window"
+  fi
+  ended=
+  for _ in $(seq 200); do kill -0 $game 2>/dev/null || { ended=yes; break; }; sleep 0.05; done
+  if [[ -z $box || -z $ended ]]; then
+    echo "display check: the about box (${box:-not shown}) and the main window closed $order: the game ran on" >&2
+    failures=$((failures + 1))
+  fi
+done
+start_game
+await_windows 1+
 
 # Minimised, the window is only unmapped: the game goes on, and shows again when restored.
 if [[ -n $window ]] && kill -0 $game 2>/dev/null; then

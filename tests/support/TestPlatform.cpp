@@ -63,4 +63,5 @@ void TestPlatform::reset(uint32_t seed)
     boxesOverABox.clear();
     boxesOpen = 0;
     openRealHelp = false;
+    keysHeld.reset();
 }

@@ -32,6 +32,7 @@ public:
             onEnd();
     }
     bool programEnded() const override { return ended; }
+    std::optional<HeldKeys> heldKeys() override { return keysHeld; }
 
     void reset(uint32_t seed);
     // For a new window on the same random source: the program running again, the pumps and
@@ -52,4 +53,6 @@ public:
     std::vector<std::string> boxesOverABox;
     int boxesOpen = 0;
     bool openRealHelp = false;
+    // What heldKeys() answers: nothing, as offscreen, unless a test holds keys.
+    std::optional<HeldKeys> keysHeld;
 };

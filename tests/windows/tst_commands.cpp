@@ -6,6 +6,7 @@
 #include "Form3.h"
 #include "OptionButton.h"
 #include "GameState.h"
+#include "HeldCloseKeyGuard.h"
 #include "HistoryStrip.h"
 #include "PieceImage.h"
 #include "ModalDriver.h"
@@ -81,6 +82,8 @@ private slots:
     void exitCancelledLeavesEverythingAsItWas();
     void exitConfirmedEndsTheProgram();
     void closingTheWindowEndsAtOnce();
+    void onlyTheHeldKeysRepeatIsIgnored_data();
+    void onlyTheHeldKeysRepeatIsIgnored();
     void settingsShowAndApplyEachChoice();
     void settingsCloseBoxAlsoCloses();
     void stripToggle_data();
@@ -743,6 +746,61 @@ void CommandsTest::replayAfterSizeChangeStaysOnTheBoard()
         QVERIFY(cell >= 0 && cell < 9);
     QCOMPARE(WindowProbe::viewsProblem(w), QString());
     QCOMPARE(state().Mode, ModePlay);
+}
+
+namespace {
+HeldKeys keysDown(std::initializer_list<int> codes)
+{
+    HeldKeys keys;
+    for (int code : codes)
+        keys.set(size_t(code));
+    return keys;
+}
+// X11 key codes of a PC keyboard.
+constexpr int Alt = 64, F4 = 70, Control = 37;
+} // namespace
+
+using KeysAt = std::optional<HeldKeys>;
+Q_DECLARE_METATYPE(KeysAt)
+
+void CommandsTest::onlyTheHeldKeysRepeatIsIgnored_data()
+{
+    QTest::addColumn<KeysAt>("atOtherClose");
+    QTest::addColumn<bool>("releasedBetween");
+    QTest::addColumn<KeysAt>("atMainClose");
+    QTest::addColumn<bool>("ignored");
+    const KeysAt altF4 = keysDown({Alt, F4}), none = HeldKeys();
+    QTest::newRow("Alt+F4 held on") << altF4 << false << altF4 << true;
+    QTest::newRow("Alt+F4 held on, more keys pressed too") << altF4 << false << KeysAt(keysDown({Alt, F4, Control})) << true;
+    QTest::newRow("Alt+F4 let go and pressed again") << altF4 << true << altF4 << false;
+    QTest::newRow("F4 let go, Alt still held") << altF4 << false << KeysAt(keysDown({Alt})) << false;
+    QTest::newRow("a click after Alt+F4") << altF4 << false << none << false;
+    QTest::newRow("no keys held: a click, close all") << none << false << none << false;
+    QTest::newRow("keys pressed after a click") << none << false << altF4 << false;
+    QTest::newRow("the window system tells no keys") << KeysAt() << false << KeysAt() << false;
+}
+
+// A close request for the main window is ignored only while the keys that closed another
+// window are held down still, never let go since.
+void CommandsTest::onlyTheHeldKeysRepeatIsIgnored()
+{
+    QFETCH(KeysAt, atOtherClose);
+    QFETCH(bool, releasedBetween);
+    QFETCH(KeysAt, atMainClose);
+    QFETCH(bool, ignored);
+    HeldCloseKeyGuard guard(*window_, platform_, nullptr);
+    platform_.keysHeld = atOtherClose;
+    guard.otherWindowClosed();
+    if (releasedBetween) {
+        platform_.keysHeld = HeldKeys();
+        QTRY_VERIFY2(!guard.watching(), "the keys' release was never seen");
+    }
+    platform_.keysHeld = atMainClose;
+    QCOMPARE(guard.isRepeatOfAnotherClose(), ignored);
+    // Once they are let go, the next request is taken.
+    platform_.keysHeld = HeldKeys();
+    QVERIFY(!guard.isRepeatOfAnotherClose());
+    platform_.keysHeld = std::nullopt;
 }
 
 QTEST_MAIN(CommandsTest)
