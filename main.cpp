@@ -5,15 +5,18 @@
 #include "StartupChecks.h"
 
 #include <QApplication>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
-    if (!StartupChecks::beforeDisplayOpens(argv[0]))
+    // The arguments as given, before Qt takes its own out of argv: a run started again keeps them.
+    std::vector<char*> given(argv, argv + argc + 1);
+    if (!StartupChecks::beforeDisplayOpens(argc, argv))
         return 1;
     DisplayGuard guard(argv[0], StartupChecks::namedDisplay());
     QApplication app(argc, argv);
     guard.release();
-    if (!StartupChecks::onceDisplayIsOpen(argv[0], argv))
+    if (!StartupChecks::onceDisplayIsOpen(argv[0], given.data()))
         return 1;
     ProgramSetup::apply();
     QtPlatform platform;

@@ -5,15 +5,18 @@
 
 #include <QByteArray>
 #include <cstdlib>
+#include <cstring>
 
-bool StartupChecks::beforeDisplayOpens(const char* program)
+bool StartupChecks::beforeDisplayOpens(int argc, char** argv)
 {
+    const char* program = argv[0];
+    displayArgument_ = displayArgument(argc, argv);
     if (!displayAvailable()) {
         DisplayGuard::reportNoDisplay(program, nullptr);
         return false;
     }
     preferX11WhereAvailable();
-    const char* x11 = std::getenv("DISPLAY");
+    const char* x11 = displayArgument_ ? displayArgument_ : std::getenv("DISPLAY");
     if (!StartupSettings::screenNumberUsable(x11)) {
         DisplayGuard::reportNoDisplay(program, x11, "no such screen");
         return false;
@@ -21,13 +24,24 @@ bool StartupChecks::beforeDisplayOpens(const char* program)
     return StartupSettings::settleScale(program) && StartupSettings::scaleSettingsAreNumbers(program);
 }
 
-bool StartupChecks::onceDisplayIsOpen(const char* program, char** argv)
+bool StartupChecks::onceDisplayIsOpen(const char* program, char** given)
 {
-    return StartupSettings::colourDepthUsable(program) && StartupSettings::settleScreenScale(program, argv);
+    return StartupSettings::colourDepthUsable(program) && StartupSettings::settleScreenScale(program, given);
+}
+
+const char* StartupChecks::displayArgument(int argc, char** argv)
+{
+    // Qt takes "-display NAME" (and "--display NAME") for the X11 display.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+            return argv[i + 1];
+    return nullptr;
 }
 
 const char* StartupChecks::namedDisplay()
 {
+    if (displayArgument_)
+        return displayArgument_;
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* value = std::getenv(variable); value && *value)
             return value;
@@ -41,7 +55,7 @@ void StartupChecks::preferX11WhereAvailable()
     // window and only a close button on the dialogs, where Qt 6.4's own Wayland title bars show
     // all three on every window and cut the dialogs' titles. QT_QPA_PLATFORM still decides.
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    const char* x11 = std::getenv("DISPLAY");
+    const char* x11 = displayArgument_ ? displayArgument_ : std::getenv("DISPLAY");
     if ((!chosen || !*chosen) && x11 && *x11)
         qputenv("QT_QPA_PLATFORM", "xcb");
 }

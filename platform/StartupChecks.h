@@ -7,15 +7,21 @@ public:
     // Before Qt opens the display: a display is named (or a platform chosen), X11 is taken
     // where it is there too, its screen number is one Qt can use, and the scale settings are
     // numbers, a scale below 1 taken over by the program.
-    static bool beforeDisplayOpens(const char* program);
+    // The arguments are the program's as given (Qt's -display among them).
+    static bool beforeDisplayOpens(int argc, char** argv);
     // Once it is open: the screen shows enough colours, and the scale Qt draws at is settled
-    // (which may start the program again).
-    static bool onceDisplayIsOpen(const char* program, char** argv);
+    // (which may start the program again, with `given`: its arguments as it was started with
+    // them, before Qt took its own).
+    static bool onceDisplayIsOpen(const char* program, char** given);
 
-    // The display the environment names, X11's first; nullptr when none is named.
+    // The display the arguments (-display) or else the environment names, X11's first;
+    // nullptr when none is named.
     static const char* namedDisplay();
 
 private:
+    static const char* displayArgument(int argc, char** argv);
     static void preferX11WhereAvailable();
     static bool displayAvailable();
+
+    static inline const char* displayArgument_ = nullptr;
 };

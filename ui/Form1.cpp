@@ -26,7 +26,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <utility>
 
 namespace {
@@ -89,6 +91,23 @@ void Form1::connectCommands()
     };
     for (const auto& [item, run] : commands)
         connect(item, &QAction::triggered, this, guard_.command(run));
+    refuseMenusWhileABoxWaits();
+}
+
+void Form1::refuseMenusWhileABoxWaits()
+{
+    // A screen reader's "show menu" reaches the bar past a modal box; the menu it opens is
+    // closed again as the box's own loop runs, and the bar left as it was.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            if (guard_.accepts())
+                return;
+            QTimer::singleShot(0, menu, [this, menu] {
+                menu->hide();
+                menuBar()->setActiveAction(nullptr);
+            });
+        });
+    }
 }
 
 void Form1::connectBoardClicks()

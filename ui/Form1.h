@@ -68,6 +68,7 @@ protected:
 
 private:
     void connectCommands();
+    void refuseMenusWhileABoxWaits();
     void connectBoardClicks();
     Form2* ensureAboutBox();
 

@@ -158,6 +158,29 @@ for row in "${scale_rows[@]}"; do
 done
 echo "Xft.dpi: 96" | DISPLAY=$live xrdb -nocpp -merge
 
+# The display named by -display holds, also when the program starts itself again to settle
+# the scale (QT_FONT_DPI away from 96 does that): DISPLAY names one with no server.
+env DISPLAY=":$free" QT_QPA_PLATFORM=xcb QT_FONT_DPI=192 "$program" -display "$live" -reverse >"$work/out" 2>"$work/err" &
+game=$!
+window=
+for _ in $(seq 200); do
+  window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
+  [[ -n $window ]] && break
+  kill -0 $game 2>/dev/null || break
+  sleep 0.05
+done
+if [[ -z $window ]] || ! kill -0 $game 2>/dev/null; then
+  echo "display check: started with -display $live (DISPLAY=:$free, QT_FONT_DPI=192) it showed no window there; it said:" >&2
+  sed 's/^/  /' "$work/err" >&2
+  failures=$((failures + 1))
+fi
+kill $game 2>/dev/null
+wait $game 2>/dev/null
+
+# A window system the player chose stands, DISPLAY or not: Wayland with no compositor is
+# refused in one line instead of X11 being taken.
+expect_refusal "QT_QPA_PLATFORM=wayland beside DISPLAY" "tumblet:" DISPLAY="$live" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tumblet-none
+
 # Another client destroys the game's main window: the game ends, by itself and cleanly.
 start_game
 if [[ -z $window ]]; then

@@ -16,6 +16,8 @@
 #include "WindowTest.h"
 #include "WindowProbe.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -517,7 +519,15 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
             item->trigger();
         for (int cell : {0, 4, 8})
             WindowProbe::pressByReader(w, cell);
+        // A reader's "show menu" on each item of the bar.
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.menuBar());
+        for (int i = 0; bar && i < bar->childCount(); ++i)
+            if (QAccessibleActionInterface* item = bar->child(i)->actionInterface())
+                item->doAction(QAccessibleActionInterface::showMenuAction());
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
+            QVERIFY2(!menu->isVisible(), qPrintable(menu->title() + " opened over the box"));
         if (auto* question = qobject_cast<QMessageBox*>(first))
             question->button(question->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel)->click();
         if (auto* dialog = qobject_cast<Form3*>(first))
@@ -530,6 +540,7 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
     QVERIFY2(overTheBox.isEmpty(), qPrintable("a box asked over the open one: " + overTheBox.join(", ")));
     QCOMPARE(state().Count, count);
     QVERIFY2(!w.aboutBox() || !w.aboutBox()->isVisible(), "the about box opened inside the box");
+    QVERIFY2(!w.menuBar()->activeAction(), "the bar was left highlighted");
     QCOMPARE(StateCells::board(), dealt);
     QCOMPARE(state().Mode, mode);
     QVERIFY(!platform_.ended);

@@ -332,6 +332,7 @@ void KeyboardTest::everyWindowClosedByKeysGivesTheBoardBack_data()
     QTest::newRow("about box, closed by Escape") << false << QList<int>{f10, left, up, ret} << "Form2" << QList<int>{esc};
     QTest::newRow("about box, closed by its OK") << false << QList<int>{alt, left, down, up, ret} << "Form2" << QList<int>{space};
     QTest::newRow("help window, closed by Escape") << false << QList<int>{f10, left, ret} << "HelpWindow" << QList<int>{esc};
+    QTest::newRow("give up box, by Left from 設定") << true << QList<int>{f10, right, left, down, down, ret} << "modal" << QList<int>{esc};
     QTest::newRow("give up box, answered No") << true << QList<int>{f10, down, down, ret} << "modal" << QList<int>{esc};
     QTest::newRow("quit box, cancelled") << false << QList<int>{f10, up, ret} << "modal" << QList<int>{esc};
 }
