@@ -126,6 +126,8 @@ press("space", r"notification ゲーム中ではありません", "a press with 
 # The settings by keys, and back to the board.
 press("F10", r"スタート", "F10 again")
 press("Right", r"設定", "Right onto 設定")
+press("Left", r"スタート", "Left from 設定: back to ゲーム")
+press("Right", r"設定", "Right onto 設定 again")
 press("Return", r"Tumblet", "設定 chosen")
 press("Escape", r"\d行\d列", "the settings closed: the board again")
 # The cursor is where the last hint put it; an arrow away from the edge moves it.
