@@ -2,7 +2,9 @@
 
 #include "HelpBounds.h"
 
+#include <QBuffer>
 #include <QDataStream>
+#include <QImageReader>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -60,14 +62,16 @@ bool CollectionCheck::isRegularFile(const QString& path)
 
 bool CollectionCheck::contentsAreATree(const QString& connection)
 {
-    return eachRow(connection, "SELECT Data FROM ContentsTable", [](const QSqlQuery& query) {
+    int entriesSeen = 0;
+    return eachRow(connection, "SELECT Data FROM ContentsTable", [&](const QSqlQuery& query) {
         QDataStream entries(query.value(0).toByteArray());
         int previous = -1;
         while (!entries.atEnd()) {
             int depth = 0;
             QString link, title;
             entries >> depth >> link >> title;
-            if (entries.status() != QDataStream::Ok || depth < 0 || depth > previous + 1)
+            if (entries.status() != QDataStream::Ok || depth < 0 || depth > previous + 1
+                || depth > HelpBounds::ContentsDepth || ++entriesSeen > HelpBounds::ContentsEntries)
                 return false;
             previous = depth;
         }
@@ -75,18 +79,34 @@ bool CollectionCheck::contentsAreATree(const QString& connection)
     });
 }
 
-bool CollectionCheck::storedFilesWithinBounds(const QString& connection)
+bool CollectionCheck::storedFilesWithinBounds(const QString& connection, Totals& totals)
 {
     // The stored (packed) sizes are read first, so a huge blob is never fetched.
     bool withinBounds = eachRow(connection, "SELECT length(Data) FROM FileDataTable", [](const QSqlQuery& row) {
         return row.value(0).toLongLong() <= HelpBounds::FileBytes;
     });
-    qint64 total = 0;
     return withinBounds && eachRow(connection, "SELECT Data FROM FileDataTable", [&](const QSqlQuery& row) {
-        const qint64 size = HelpBounds::unpackedSize(row.value(0).toByteArray(), HelpBounds::FileBytes);
-        total += size;
-        return size >= 0 && total <= HelpBounds::CollectionBytes;
+        const QByteArray stored = row.value(0).toByteArray();
+        const qint64 size = HelpBounds::unpackedSize(stored, HelpBounds::FileBytes);
+        totals.bytes += size;
+        if (size < 0 || totals.bytes > HelpBounds::CollectionBytes)
+            return false;
+        // Unpacked whole only now that its size is known to be small.
+        return size == 0 || fileShapeFits(stored.size() > 4 ? qUncompress(stored) : QByteArray(), totals);
     });
+}
+
+bool CollectionCheck::fileShapeFits(const QByteArray& file, Totals& totals)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader picture(&buffer);
+    if (picture.canRead()) {
+        // Counted by the size its header claims, before anything is decoded.
+        totals.picturePixels += HelpBounds::pixels(picture.size());
+        return totals.picturePixels <= HelpBounds::CollectionPicturePixels;
+    }
+    return HelpBounds::pageShapeFits(file);
 }
 
 bool CollectionCheck::isSound(const QString& collectionFile, const QString& nameSpace)
@@ -98,6 +118,7 @@ bool CollectionCheck::isSound(const QString& collectionFile, const QString& name
         return false;
     const QDir folder = QFileInfo(collectionFile).absoluteDir();
     int namespaces = 0;
+    Totals totals;
     const bool pagesSound = eachRow(index.name(), "SELECT Name, FilePath FROM NamespaceTable", [&](const QSqlQuery& row) {
         ++namespaces;
         const QString name = row.value(0).toString();
@@ -106,7 +127,7 @@ bool CollectionCheck::isSound(const QString& collectionFile, const QString& name
             || !isRegularFile(folder.filePath(file)))
             return false;
         const ReadOnlyDatabase pages(folder.filePath(file));
-        if (!pages.isOpen() || !contentsAreATree(pages.name()) || !storedFilesWithinBounds(pages.name()))
+        if (!pages.isOpen() || !contentsAreATree(pages.name()) || !storedFilesWithinBounds(pages.name(), totals))
             return false;
         QStringList own;
         if (!eachRow(pages.name(), "SELECT Name FROM NamespaceTable", [&](const QSqlQuery& q) {

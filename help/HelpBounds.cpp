@@ -1,5 +1,7 @@
 #include "HelpBounds.h"
 
+#include <QByteArrayList>
+#include <cctype>
 #include <zlib.h>
 
 qint64 HelpBounds::unpackedSize(const QByteArray& stored, qint64 limit)
@@ -31,7 +33,97 @@ qint64 HelpBounds::unpackedSize(const QByteArray& stored, qint64 limit)
     return total > limit ? -1 : total;
 }
 
+qint64 HelpBounds::pixels(const QSize& size)
+{
+    return size.isValid() ? qint64(size.width()) * qint64(size.height()) : 0;
+}
+
 bool HelpBounds::pictureFits(const QSize& size)
 {
-    return size.isValid() && qint64(size.width()) * size.height() <= PicturePixels;
+    return size.isValid() && pixels(size) <= PicturePixels;
+}
+
+namespace {
+enum class TagKind { Other, Table, List, Block, Break };
+
+// What an element does to the page's shape: its name, in lower case, decides.
+TagKind kindOf(const QByteArray& name)
+{
+    static const QByteArrayList lists{"ul", "ol", "dl", "menu", "dir"};
+    static const QByteArrayList blocks{"div", "blockquote", "center", "li", "dd", "dt", "td", "th", "tr",
+                                       "thead", "tbody", "tfoot", "pre", "body", "html", "section", "article"};
+    static const QByteArrayList breaks{"p", "br", "hr", "h1", "h2", "h3", "h4", "h5", "h6", "img"};
+    if (name == "table")
+        return TagKind::Table;
+    if (lists.contains(name))
+        return TagKind::List;
+    if (blocks.contains(name))
+        return TagKind::Block;
+    return breaks.contains(name) ? TagKind::Break : TagKind::Other;
+}
+
+// Nesting counted by opening and closing tags; a closing tag without its opening one counts
+// nothing, so a page cannot go below none.
+struct ShapeCount {
+    int tables = 0, lists = 0, blocks = 0;
+    bool withinBounds() const
+    {
+        return tables <= HelpBounds::TableNesting && lists <= HelpBounds::ListNesting && blocks <= HelpBounds::BlockNesting;
+    }
+    void open(TagKind kind)
+    {
+        tables += kind == TagKind::Table;
+        lists += kind == TagKind::List;
+        blocks += kind == TagKind::Table || kind == TagKind::List || kind == TagKind::Block;
+    }
+    void close(TagKind kind)
+    {
+        if (kind == TagKind::Table && tables > 0)
+            --tables;
+        if (kind == TagKind::List && lists > 0)
+            --lists;
+        if ((kind == TagKind::Table || kind == TagKind::List || kind == TagKind::Block) && blocks > 0)
+            --blocks;
+    }
+};
+} // namespace
+
+bool HelpBounds::pageShapeFits(const QByteArray& html)
+{
+    ShapeCount nesting;
+    qint64 paragraph = 0;
+    qsizetype at = 0;
+    while (at < html.size()) {
+        if (QByteArrayView(html).sliced(at).startsWith("<!--")) {
+            const qsizetype end = html.indexOf("-->", at + 4);
+            at = end < 0 ? html.size() : end + 3;
+            continue;
+        }
+        if (html[at] != '<') {
+            // A character of text: bytes that continue a UTF-8 character do not count again.
+            if ((uchar(html[at]) & 0xC0) != 0x80 && ++paragraph > ParagraphCharacters)
+                return false;
+            ++at;
+            continue;
+        }
+        const qsizetype end = html.indexOf('>', at);
+        if (end < 0)
+            return true;
+        const bool closing = at + 1 < html.size() && html[at + 1] == '/';
+        qsizetype nameStart = at + (closing ? 2 : 1), nameEnd = nameStart;
+        while (nameEnd < end && (std::isalnum(uchar(html[nameEnd]))))
+            ++nameEnd;
+        const bool selfClosing = html[end - 1] == '/';
+        const TagKind kind = kindOf(html.mid(nameStart, nameEnd - nameStart).toLower());
+        if (kind != TagKind::Other)
+            paragraph = 0;
+        if (closing)
+            nesting.close(kind);
+        else if (!selfClosing)
+            nesting.open(kind);
+        if (!nesting.withinBounds())
+            return false;
+        at = end + 1;
+    }
+    return true;
 }

@@ -70,6 +70,10 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& url)
         QImage picture;
         if (isInCollection(url))
             picture = decodedWithinBounds(engine_.fileData(url));
+        // All the pictures of one page together keep within their own bound.
+        pagePixels_ += HelpBounds::pixels(picture.size());
+        if (pagePixels_ > HelpBounds::PagePicturePixels)
+            picture = QImage();
         return picture.isNull() ? missingPicture() : picture;
     }
     // Anything else outside the collection reads as nothing. The empty value is not null, so
@@ -90,6 +94,7 @@ void HelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
         return;
     }
     refused_.clear();
+    pagePixels_ = 0;
     QTextBrowser::doSetSource(url, type);
 }
 

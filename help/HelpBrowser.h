@@ -33,6 +33,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The decoded pixels of the pictures the current page has shown so far.
+    qint64 pagePixels_ = 0;
     // The picture in `data`, or a null one where it is larger than HelpBounds allow, told
     // before it is decoded where its format says its size.
     static QImage decodedWithinBounds(const QByteArray& data);

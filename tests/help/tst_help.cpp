@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QBuffer>
 #include <QDataStream>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -39,6 +40,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <zlib.h>
 #include <memory>
 #include <set>
 
@@ -482,7 +484,16 @@ enum class Damage {
     EmptyPage, // a page stored whole that unpacks to nothing
     // Pages far larger than the game's own: one that unpacks to 48 MB as its stored length
     // says, one that says 1 KB and unpacks to 48 MB, and one a few bytes long that claims 3 GB.
-    HugePage, HugeBehindASmallLength, HugeLengthClaimed
+    HugePage, HugeBehindASmallLength, HugeLengthClaimed,
+    // Within every byte bound, beyond a bound of shape:
+    ContentsChain,   // a table of contents 50,000 levels deep, one level at a time
+    ManyPictures,    // 20 pictures of a million pixels each
+    HugeHeader,      // a picture whose header claims 65536 x 65536
+    NestedTables,    // a page of 25 tables within each other
+    LongParagraph,   // a paragraph of 100,000 characters
+    NestedLists,     // 30,000 lists within each other
+    NestedBlocks,    // 100,000 blocks within each other
+    ManyLargeFiles   // ten files of 1.9 MB each
 };
 
 // A page as Qt Help stores it: the length it claims, then the zlib stream.
@@ -531,6 +542,50 @@ QByteArray contentsWithDepths(const QList<int>& depths)
     return data;
 }
 
+// A PNG file of little more than its header, claiming the size given.
+QByteArray pngHeaderClaiming(quint32 width, quint32 height)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out.writeRawData("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [&](const char* type, const QByteArray& data) {
+        const QByteArray typed = QByteArray(type) + data;
+        out << quint32(data.size());
+        out.writeRawData(typed.constData(), int(typed.size()));
+        out << quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size())));
+    };
+    QByteArray ihdr;
+    QDataStream fields(&ihdr, QIODevice::WriteOnly);
+    fields << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    chunk("IHDR", ihdr);
+    // Readers look at the header once the first data chunk comes.
+    chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));
+    chunk("IEND", {});
+    return header;
+}
+
+QByteArray pngOfPixels(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray repeated(const QByteArray& open, const QByteArray& close, int times, const QByteArray& inner = "x")
+{
+    return "<html><body>" + open.repeated(times) + inner + close.repeated(times) + "</body></html>";
+}
+
+// Stores one more file in a pages file, nameless, as a crafted collection may.
+void storeFile(const QString& path, const QByteArray& file)
+{
+    editDatabase(path, "INSERT INTO FileDataTable (Data) VALUES (?)", storedPage(quint32(file.size()), file));
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -574,6 +629,46 @@ void damage(const QString& path, Damage how)
     case Damage::SecondNamespace:
         editDatabase(path, "INSERT INTO NamespaceTable (Name) VALUES (?)", QString("org.other.help"));
         break;
+    case Damage::ContentsChain: {
+        QList<int> depths;
+        for (int depth = 0; depth < 50000; ++depth)
+            depths << depth;
+        editDatabase(path, "UPDATE ContentsTable SET Data = ?", contentsWithDepths(depths));
+        break;
+    }
+    case Damage::ManyPictures: {
+        const QByteArray picture = pngOfPixels(1000, 1000);
+        for (int i = 0; i < 20; ++i)
+            storeFile(path, picture);
+        break;
+    }
+    case Damage::HugeHeader: storeFile(path, pngHeaderClaiming(65536, 65536)); break;
+    case Damage::NestedTables: {
+        const QByteArray page = repeated("<table><tr><td>", "</td></tr></table>", 25);
+        editDatabase(path, FirstPageData, storedPage(quint32(page.size()), page));
+        break;
+    }
+    case Damage::LongParagraph: {
+        const QByteArray page = "<html><body><p>" + QByteArray(100000, 'x') + "</p></body></html>";
+        editDatabase(path, FirstPageData, storedPage(quint32(page.size()), page));
+        break;
+    }
+    case Damage::NestedLists: {
+        const QByteArray page = repeated("<ul><li>", "</li></ul>", 30000);
+        editDatabase(path, FirstPageData, storedPage(quint32(page.size()), page));
+        break;
+    }
+    case Damage::NestedBlocks: {
+        const QByteArray page = repeated("<div>", "</div>", 100000);
+        editDatabase(path, FirstPageData, storedPage(quint32(page.size()), page));
+        break;
+    }
+    case Damage::ManyLargeFiles: {
+        const QByteArray file = "<html><body><p>large</p><!--" + QByteArray(1900 << 10, 'x') + "--></body></html>";
+        for (int i = 0; i < 10; ++i)
+            storeFile(path, file);
+        break;
+    }
     case Damage::EmptyPage: editDatabase(path, FirstPageData, storedPage(0, QByteArray())); break;
     case Damage::HugePage: editDatabase(path, FirstPageData, storedPage(quint32(hugePage().size()), hugePage())); break;
     case Damage::HugeBehindASmallLength: editDatabase(path, FirstPageData, storedPage(1024, hugePage())); break;
@@ -642,6 +737,15 @@ void HelpTest::missingOrDamagedCollectionSaysSo_data()
     QTest::newRow("a page that unpacks to 48 MB") << int(Damage::None) << int(Damage::HugePage);
     QTest::newRow("48 MB behind a length of 1 KB") << int(Damage::None) << int(Damage::HugeBehindASmallLength);
     QTest::newRow("a page that claims 3 GB") << int(Damage::None) << int(Damage::HugeLengthClaimed);
+    QTest::newRow("contents 50,000 levels deep") << int(Damage::None) << int(Damage::ContentsChain);
+    QTest::newRow("index contents 50,000 levels deep") << int(Damage::ContentsChain) << int(Damage::None);
+    QTest::newRow("20 pictures of a million pixels") << int(Damage::None) << int(Damage::ManyPictures);
+    QTest::newRow("a picture claiming 65536 x 65536") << int(Damage::None) << int(Damage::HugeHeader);
+    QTest::newRow("25 tables within each other") << int(Damage::None) << int(Damage::NestedTables);
+    QTest::newRow("a paragraph of 100,000 characters") << int(Damage::None) << int(Damage::LongParagraph);
+    QTest::newRow("30,000 lists within each other") << int(Damage::None) << int(Damage::NestedLists);
+    QTest::newRow("100,000 blocks within each other") << int(Damage::None) << int(Damage::NestedBlocks);
+    QTest::newRow("ten files of 1.9 MB, 19 MB together") << int(Damage::None) << int(Damage::ManyLargeFiles);
 }
 
 void HelpTest::missingOrDamagedCollectionSaysSo()
