@@ -3,6 +3,8 @@
 #include "Zoom.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <QFontDatabase>
 
 namespace {
 QFont make(const QString& family, qreal points, bool bold, bool underline)
@@ -28,4 +30,25 @@ QFont Fonts::times(qreal points, bool bold)
 void Fonts::installApplicationDefault()
 {
     QApplication::setFont(gothic(9));
+}
+
+QStringList Fonts::missingFaces()
+{
+    // Times New Roman is had through fontconfig's alias for Liberation Serif.
+    struct Face {
+        const char* name;
+        QStringList families;
+        const char* package;
+    };
+    const Face faces[] = {{"IPAPGothic", {"IPAPGothic", "IPAPゴシック"}, "fonts-ipafont-gothic"},
+                          {"Times New Roman", {"Times New Roman", "Liberation Serif"}, "fonts-liberation2"}};
+    const QStringList installed = QFontDatabase::families();
+    QStringList missing;
+    for (const Face& face : faces) {
+        const bool found = std::any_of(face.families.begin(), face.families.end(),
+                                       [&](const QString& family) { return installed.contains(family, Qt::CaseInsensitive); });
+        if (!found)
+            missing << QString("%1 (package %2)").arg(face.name, face.package);
+    }
+    return missing;
 }

@@ -1,9 +1,11 @@
 #include "StartupChecks.h"
 
 #include "DisplayGuard.h"
+#include "Fonts.h"
 #include "StartupSettings.h"
 
 #include <QByteArray>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,6 +28,7 @@ bool StartupChecks::beforeDisplayOpens(int argc, char** argv)
 
 bool StartupChecks::onceDisplayIsOpen(const char* program, char** given)
 {
+    tellMissingFonts();
     return StartupSettings::colourDepthUsable(program) && StartupSettings::settleScreenScale(program, given);
 }
 
@@ -67,4 +70,14 @@ bool StartupChecks::displayAvailable()
     if (platformName && *platformName)
         return true;
     return namedDisplay() != nullptr;
+}
+
+void StartupChecks::tellMissingFonts()
+{
+    // The game runs without them, its texts drawn in whatever face is there, or as boxes.
+    const QStringList missing = Fonts::missingFaces();
+    if (!missing.isEmpty())
+        std::fprintf(stderr, "tumblet: the %s %s %s missing, so texts may show as boxes; install the packages named\n",
+                     missing.size() > 1 ? "fonts" : "font", qPrintable(missing.join(" and ")),
+                     missing.size() > 1 ? "are" : "is");
 }

@@ -9,7 +9,7 @@ public:
     // numbers, a scale below 1 taken over by the program.
     // The arguments are the program's as given (Qt's -display among them).
     static bool beforeDisplayOpens(int argc, char** argv);
-    // Once it is open: the screen shows enough colours, and the scale Qt draws at is settled
+    // Once it is open: missing fonts are told (the game runs on), the screen shows enough colours, and the scale Qt draws at is settled
     // (which may start the program again, with `given`: its arguments as it was started with
     // them, before Qt took its own).
     static bool onceDisplayIsOpen(const char* program, char** given);
@@ -21,6 +21,7 @@ public:
 private:
     static const char* displayArgument(int argc, char** argv);
     static void preferX11WhereAvailable();
+    static void tellMissingFonts();
     static bool displayAvailable();
 
     static inline const char* displayArgument_ = nullptr;

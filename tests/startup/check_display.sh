@@ -181,6 +181,27 @@ wait $game 2>/dev/null
 # refused in one line instead of X11 being taken.
 expect_refusal "QT_QPA_PLATFORM=wayland beside DISPLAY" "tumblet:" DISPLAY="$live" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tumblet-none
 
+# With no fonts at all the game says which are missing and where they come from, and runs.
+mkdir -p "$work/nofonts"
+printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+  "$work/nofonts/cache" >"$work/nofonts/fonts.conf"
+start_game FONTCONFIG_FILE="$work/nofonts/fonts.conf"
+if [[ -z $window ]] || ! kill -0 $game 2>/dev/null || ! grep -q "IPAPGothic (package fonts-ipafont-gothic) and Times New Roman (package fonts-liberation2) are missing" "$work/err"; then
+  echo "display check: with no fonts the game showed ${window:-no window} and said:" >&2
+  sed 's/^/  /' "$work/err" >&2
+  failures=$((failures + 1))
+fi
+kill $game 2>/dev/null
+wait $game 2>/dev/null
+start_game
+if grep -q "missing" "$work/err"; then
+  echo "display check: with the fonts installed the game said:" >&2
+  sed 's/^/  /' "$work/err" >&2
+  failures=$((failures + 1))
+fi
+kill $game 2>/dev/null
+wait $game 2>/dev/null
+
 # Another client destroys the game's main window: the game ends, by itself and cleanly.
 start_game
 if [[ -z $window ]]; then
