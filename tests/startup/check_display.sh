@@ -325,6 +325,19 @@ for order in together apart; do
     failures=$((failures + 1))
   fi
 done
+# Alt+F4 held on the main window itself closes the game: its own close is no other window's.
+kill $game 2>/dev/null; wait $game 2>/dev/null
+start_game
+await_windows 1+
+DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
+DISPLAY=$live xdotool keydown alt+F4
+ended=
+for _ in $(seq 200); do kill -0 $game 2>/dev/null || { ended=yes; break; }; sleep 0.05; done
+DISPLAY=$live xdotool keyup alt+F4
+if [[ -z $ended ]]; then
+  echo "display check: Alt+F4 held on the main window: the game ran on" >&2
+  failures=$((failures + 1))
+fi
 start_game
 await_windows 1+
 

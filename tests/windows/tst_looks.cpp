@@ -142,6 +142,12 @@ void LooksTest::optionsAreWhatTheirTwipsSay()
         // Clicked: the far end of the rectangle, well past the text, takes the click.
         QTest::mouseClick(e.option, Qt::LeftButton, {}, QPoint(e.option->width() - 2, e.option->height() / 2));
         QVERIFY2(e.option->isChecked(), qPrintable(name + " did not take a click at its right end"));
+        // The round mark and its shading whole inside the button, however low the button.
+        QStyleOptionButton look;
+        look.initFrom(e.option);
+        const QRect mark = e.option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, e.option);
+        QVERIFY2(mark.height() <= e.option->height() - 2 && QRect(QPoint(), e.option->size()).contains(mark),
+                 qPrintable(QString("%1: its mark %2 px high in a %3 px button").arg(name).arg(mark.height()).arg(e.option->height())));
     }
 }
 
