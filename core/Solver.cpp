@@ -147,7 +147,8 @@ int Solver::distance(PackedBoard board) const
         return Unreachable;
     int steps = 0;
     for (PackedBoard b = board; b != target_; ++steps) {
-        const int cell = bestMove(b);
+        // No way home is longer than the farthest layer: a longer walk is a damaged table.
+        const int cell = steps < farthest() ? bestMove(b) : -1;
         if (cell < 0)
             return Unreachable;
         b = moves_.after(b, cell);
