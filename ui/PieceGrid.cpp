@@ -117,8 +117,15 @@ bool PieceGrid::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            // Keys held with Alt or Ctrl belong to the menus and the desktop.
-            if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+            // Ctrl+Home and Ctrl+End go to the board's corners, as in any grid; other keys
+            // held with Alt or Ctrl belong to the menus and the desktop.
+            const Qt::KeyboardModifiers held = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+            if (held == Qt::ControlModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+                rowTyped_ = 0;
+                key->key() == Qt::Key_Home ? moveCursorTo(0, 0) : moveCursorTo(size() - 1, size() - 1);
+                return true;
+            }
+            if (held)
                 return false;
             return keyPressed(key->key());
         }
@@ -155,7 +162,21 @@ bool PieceGrid::eventFilter(QObject* watched, QEvent* event)
 
 bool PieceGrid::keyPressed(int key)
 {
+    // Two digits go to a cell by its row and column: "2" then "3" to row 2, column 3.
+    if (key >= Qt::Key_1 && key < Qt::Key_1 + size()) {
+        const int number = key - Qt::Key_0;
+        if (rowTyped_ == 0) {
+            rowTyped_ = number;
+        } else {
+            moveCursorTo(rowTyped_ - 1, number - 1);
+            rowTyped_ = 0;
+        }
+        return true;
+    }
+    rowTyped_ = 0;
     switch (key) {
+    case Qt::Key_Home: moveCursorTo(row_, 0); return true;
+    case Qt::Key_End: moveCursorTo(row_, size() - 1); return true;
     case Qt::Key_Left: moveCursor(0, -1); return true;
     case Qt::Key_Right: moveCursor(0, 1); return true;
     case Qt::Key_Up: moveCursor(-1, 0); return true;
@@ -192,6 +213,11 @@ void PieceGrid::moveCursor(int rows, int columns)
     setCursorShown(true);
     if (moved && wasShown)
         notify(cursor(), News::Focused);
+}
+
+void PieceGrid::moveCursorTo(int row, int column)
+{
+    moveCursor(row - row_, column - column_);
 }
 
 void PieceGrid::setCursorShown(bool shown)

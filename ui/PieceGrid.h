@@ -70,6 +70,7 @@ protected:
 private:
     bool keyPressed(int key);
     void moveCursor(int rows, int columns);
+    void moveCursorTo(int row, int column);
     void setCursorShown(bool shown);
     void updateCursorFrame();
     PieceImage* frontAt(int cell) const;
@@ -84,6 +85,8 @@ private:
     // The cursor's cell, kept as row and column so that it stays put when the board shrinks.
     int row_ = 0;
     int column_ = 0;
+    // The row a first digit named, waiting for the column's digit; 0 when none.
+    int rowTyped_ = 0;
     bool keyboardUsed_ = false;
     // The piece assistive tools were last told of at each cell (true: plus), and whether
     // they have been told at all.

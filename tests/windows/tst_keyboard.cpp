@@ -83,6 +83,18 @@ void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges_data()
     QTest::newRow("stops at the bottom edge 4x4") << 4 << QList<int>(6, Qt::Key_Down) << 12;
     QTest::newRow("far corner 5x5") << 5 << (QList<int>(4, Qt::Key_Right) + QList<int>(4, Qt::Key_Down)) << 24;
     QTest::newRow("back up 5x5") << 5 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up} << 6;
+    // Grid keys: Home and End within the row, Ctrl with them to the board's corners, and two
+    // digits to a cell by its row and column.
+    const int ctrlHome = Qt::ControlModifier | Qt::Key_Home, ctrlEnd = Qt::ControlModifier | Qt::Key_End;
+    QTest::newRow("End on row 2 of 4x4") << 4 << QList<int>{Qt::Key_Down, Qt::Key_End} << 7;
+    QTest::newRow("Home back on row 2 of 4x4") << 4 << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << 4;
+    QTest::newRow("Ctrl+End 5x5") << 5 << QList<int>{ctrlEnd} << 24;
+    QTest::newRow("Ctrl+Home from the far corner") << 5 << QList<int>{ctrlEnd, ctrlHome} << 0;
+    QTest::newRow("2 then 3 on 3x3") << 3 << QList<int>{Qt::Key_2, Qt::Key_3} << 5;
+    QTest::newRow("5 then 4 on 5x5") << 5 << QList<int>{Qt::Key_5, Qt::Key_4} << 23;
+    QTest::newRow("a digit past the board does nothing") << 3 << QList<int>{Qt::Key_Right, Qt::Key_4, Qt::Key_2} << 1;
+    QTest::newRow("an arrow between the digits starts again") << 3
+        << QList<int>{Qt::Key_3, Qt::Key_Right, Qt::Key_2, Qt::Key_2} << 4;
 }
 
 void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges()
@@ -92,7 +104,8 @@ void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges()
     QFETCH(int, cell);
     state().setSize(size);
     window_->Init();
-    fixture_.keys(pressed);
+    for (int k : pressed)
+        fixture_.key(k & ~Qt::KeyboardModifierMask, Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask));
     QCOMPARE(window_->boardGrid()->cursor(), cell);
     QCOMPARE(window_->boardGrid()->cursorShown(), !pressed.isEmpty());
     // Arrows move only the cursor: the board and the count stay.
