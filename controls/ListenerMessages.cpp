@@ -30,9 +30,9 @@ QString ListenerMessages::rightness(bool matches)
     return matches ? QStringLiteral("一致") : QStringLiteral("不一致");
 }
 
-QString ListenerMessages::dealt(int count, int differing)
+QString ListenerMessages::dealt(int count, const std::vector<int>& differingCells, int size)
 {
-    return QString("ゲーム開始 回数 %1 不一致 %2マス").arg(count).arg(differing);
+    return QString("ゲーム開始 回数 %1 %2").arg(count).arg(differing(differingCells, size));
 }
 
 QString ListenerMessages::moved(const std::vector<int>& flipped, int size, int count, int differing)

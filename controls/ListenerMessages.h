@@ -7,8 +7,8 @@
 // it holds the target's piece and 不一致 where it does not.
 class ListenerMessages {
 public:
-    // Play begins: the count and how many cells differ from the target.
-    static QString dealt(int count, int differing);
+    // Play begins: the count and the cells that differ from the target, as differing() tells them.
+    static QString dealt(int count, const std::vector<int>& differingCells, int size);
     // A move: the cells it flipped, the count, and how many cells still differ.
     static QString moved(const std::vector<int>& flipped, int size, int count, int differing);
     static QString gaveUp();

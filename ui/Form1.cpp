@@ -221,7 +221,7 @@ void Form1::report(Report what, int)
         teller_->prepare(state().SizeX, state().Pattern);
         board_->dealEnded();
         ReaderTree::nameCounter(Label2);
-        announcer_->say(ListenerMessages::dealt(count, int(differingCells().size())));
+        announcer_->say(ListenerMessages::dealt(count, differingCells(), state().SizeX));
         break;
     case Report::Moved:
         announcer_->say(ListenerMessages::moved(flippedCells, state().SizeX, count, int(differingCells().size())));

@@ -137,7 +137,7 @@ press(key, rf"{row}行{column}列", f"{key} after the settings")
 
 
 # A dealt 4x4 game solved by ear without the hint, as a blind player would: the target is told
-# when the size is chosen, the board by D after the deal; a plan by the help's rules; the
+# when the size is chosen, the board by the deal's news; a plan by the help's rules; the
 # cursor moved by arrows, each cell heard as it is reached. Then the same game again by the
 # hint, and the keys of the two routes compared.
 SIZE = 4
@@ -205,14 +205,14 @@ target = sum(1 << cell for cell in diagonal)
 reached = press("Escape", r"(\d)行(\d)列", "the settings closed: the board")
 cursor = (int(reached.group(1)) - 1) * SIZE + int(reached.group(2)) - 1
 press("F10", r"スタート", "F10 to deal 4x4")
-press("Return", r"notification ゲーム開始 回数 0 不一致 \d+マス", "the 4x4 deal")
-differ = press("d", r"notification (すべて一致|不一致 \d+マス.*)", "D after the deal").group(1)
+# The deal's news names the cells that differ, so no key is needed to learn the board.
+differ = press("Return", r"notification ゲーム開始 回数 0 (不一致 \d+マス.*)", "the 4x4 deal: its cells told").group(1)
 board = target
 for cell in cells_in(differ):
     board ^= 1 << cell
 distance = distances_from(target)
 plan = fewest_keys(board, cursor, distance)
-by_ear = 1
+by_ear = 0
 for step, cell in enumerate(plan):
     while cursor != cell:
         r, c = divmod(cursor, SIZE)

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "ProgramSetup.h"
 #include "Form1.h"
+#include "ListenerMessages.h"
 #include "Form2.h"
 #include "GameState.h"
 #include "HistoryStrip.h"
@@ -314,10 +315,10 @@ void ReaderTest::listenerHearsEachEventOnce_data()
     const auto playOn = [](int16_t mode) {
         return Step([mode](Form1&, ModalDriver&) { state().Mode = mode; });
     };
-    // A deal says how many cells differ, %d standing for that count here.
-    QTest::newRow("deal") << nothing << deal << "ゲーム開始 回数 0 不一致 %dマス";
+    // A deal says which cells differ, as D does, %d standing for what D says here.
+    QTest::newRow("deal") << nothing << deal << "ゲーム開始 回数 0 %d";
     QTest::newRow("replay") << deal << Step([](Form1& w, ModalDriver&) { w.RePlay->trigger(); })
-                            << "ゲーム開始 回数 0 不一致 %dマス";
+                            << "ゲーム開始 回数 0 %d";
     // On a plain 3x3 board a corner's plus piece flips two cells, the centre's four; the cells
     // are told in reading order.
     QTest::newRow("move on a corner") << playOn(ModePlay) << press(0) << "2マス反転 1行2列 2行1列 回数 1 不一致 2マス";
@@ -363,7 +364,7 @@ void ReaderTest::listenerHearsEachEventOnce()
     QFETCH(QString, heard);
     fixture_.heardAfter([&] { before(*window_, modals_); });
     const QStringList said = fixture_.heardAfter([&] { step(*window_, modals_); });
-    heard.replace("%d", QString::number(differingCells().size()));
+    heard.replace("%d", ListenerMessages::differing(differingCells(), state().SizeX));
     const QStringList expected = heard.isEmpty() ? QStringList() : QStringList{heard};
     QCOMPARE(said, expected);
 }
