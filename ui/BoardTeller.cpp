@@ -23,6 +23,8 @@ BoardTeller::BoardTeller(PieceGrid* board, Announcer* announcer, const CommandGu
 
 void BoardTeller::prepare(int size, int pattern)
 {
+    // A hint asked for in the game before is not this game's.
+    hintWaiting_ = false;
     hints_->prepare(size, pattern);
 }
 

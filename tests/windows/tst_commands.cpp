@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "BoxAnswerer.h"
 #include "Fonts.h"
 #include "ProgramSetup.h"
@@ -5,6 +6,7 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "OptionButton.h"
+#include "PictureBox.h"
 #include "GameState.h"
 #include "HeldCloseKeyGuard.h"
 #include "HistoryStrip.h"
@@ -333,8 +335,10 @@ void CommandsTest::settingsShowAndApplyEachChoice()
         int16_t patternAfterFour = -1;
         std::vector<PieceImage*> boardFront, targetFront;
         bool pattern3StillChecked = true;
-        // Choices told to the window: none for opening, one a click.
+        // Choices told to the window: none for opening, one a click; nothing told a listener
+        // as it opens.
         int choices = 0;
+        QString toldAtOpen = "?";
     } seen;
     const int plusSign[] = {1, 3, 4, 5, 7};
     modals_.onNextModal("the settings dialog", [&](QWidget* modal) {
@@ -351,6 +355,8 @@ void CommandsTest::settingsShowAndApplyEachChoice()
         seen.modeAtOpen = state().Mode;
         seen.checkAtOpen = Checkpattern();
         QObject::connect(dialog, &Form3::chosen, dialog, [&] { ++seen.choices; });
+        if (auto* announcer = dialog->findChild<Announcer*>())
+            seen.toldAtOpen = announcer->message();
 
         QTest::mouseClick(dialog->Option1[2], Qt::LeftButton);
         seen.sizeAfterFive = state().SizeX;
@@ -388,6 +394,7 @@ void CommandsTest::settingsShowAndApplyEachChoice()
     }
     QVERIFY(!seen.pattern3StillChecked);
     QCOMPARE(seen.choices, 3);
+    QCOMPARE(seen.toldAtOpen, QString());
 
     QVERIFY(w.findChildren<Form3*>().isEmpty());
     QCOMPARE(state().SizeX, int16_t(3));
@@ -519,6 +526,12 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
             item->trigger();
         for (int cell : {0, 4, 8})
             WindowProbe::pressByReader(w, cell);
+        // The board's own keys, as a key that reached it would press them.
+        QSignalSpy said(w.announcer(), &Announcer::said);
+        for (Qt::Key k : {Qt::Key_H, Qt::Key_D, Qt::Key_T})
+            QTest::keyClick(w.Picture1, k);
+        QCoreApplication::processEvents();
+        QVERIFY2(said.isEmpty(), "a key of the board answered behind the box");
         // A reader's "show menu" on each item of the bar.
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.menuBar());
         for (int i = 0; bar && i < bar->childCount(); ++i)
@@ -588,7 +601,11 @@ void CommandsTest::nothingStartsAfterTheEnd()
     WindowProbe::clickCell(w, 4);
     for (int cell : {0, 4, 8})
         WindowProbe::pressByReader(w, cell);
+    QSignalSpy said(w.announcer(), &Announcer::said);
+    for (Qt::Key k : {Qt::Key_H, Qt::Key_D, Qt::Key_T})
+        QTest::keyClick(w.Picture1, k);
     QCoreApplication::processEvents();
+    QVERIFY2(said.isEmpty(), "a key of the board answered after the end");
     QCOMPARE(StateCells::board(), dealt);
     QCOMPARE(state().Count, int16_t(0));
     QVERIFY2(platform_.helpCalls.empty(), "the help was asked for after the end");

@@ -15,6 +15,7 @@
 #include "PiecePictures.h"
 #include "Form3.h"
 #include "HintTables.h"
+#include "ListenerMessages.h"
 #include "Solver.h"
 #include "TargetPatterns.h"
 #include "TestPlatform.h"
@@ -44,6 +45,8 @@ private slots:
     void hintAndSpaceCompleteEveryGameInTheFewestMoves();
     void hintOutsidePlaySaysWhy();
     void aTableNoLongerWantedIsStopped();
+    void aHintAskedTwiceWhileTheTableIsMadeComesOnce();
+    void aHintAskedBeforeADealIsNotGivenInIt();
 
 };
 
@@ -136,6 +139,64 @@ void HintTest::aTableNoLongerWantedIsStopped()
     tables.prepare(4, 1);
     QVERIFY(!tables.making(5, 1));
     QVERIFY(!tables.tableFor(5, 1));
+}
+
+namespace {
+QStringList heardIn(const QSignalSpy& said)
+{
+    QStringList heard;
+    for (const QList<QVariant>& message : said)
+        heard << message.at(0).toString();
+    return heard;
+}
+
+int saying(const QStringList& heard, const QString& text)
+{
+    return int(std::count_if(heard.begin(), heard.end(), [&](const QString& m) { return m.startsWith(text); }));
+}
+} // namespace
+
+void HintTest::aHintAskedTwiceWhileTheTableIsMadeComesOnce()
+{
+    Form1& w = *window_;
+    fixture_.layOut(5, 2);
+    auto* tables = w.findChild<HintTables*>();
+    QVERIFY(tables);
+    QSignalSpy ready(tables, &HintTables::ready);
+    w.Start->trigger();
+    QSignalSpy said(w.announcer(), &Announcer::said);
+    // Both before the table's thread can be heard of: it is taken on the event thread.
+    fixture_.key(Qt::Key_H);
+    fixture_.key(Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(saying(heardIn(said), "ヒント "), 10000);
+    QCoreApplication::processEvents();
+    const QStringList heard = heardIn(said);
+    QVERIFY2(saying(heard, ListenerMessages::hintComing()) <= 1, qPrintable(heard.join(" / ")));
+    QVERIFY2(saying(heard, "ヒント ") <= 2, qPrintable(heard.join(" / ")));
+}
+
+void HintTest::aHintAskedBeforeADealIsNotGivenInIt()
+{
+    Form1& w = *window_;
+    fixture_.layOut(5, 3);
+    auto* tables = w.findChild<HintTables*>();
+    QVERIFY(tables);
+    QSignalSpy ready(tables, &HintTables::ready);
+    w.Start->trigger();
+    fixture_.key(Qt::Key_H);
+    if (!ready.isEmpty())
+        QSKIP("the table was there before the hint was asked");
+    // A new deal before the table comes: the hint asked in the game before is dropped.
+    BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
+    w.GiveUp->trigger();
+    w.Start->trigger();
+    const int cursor = w.boardGrid()->cursor();
+    QSignalSpy said(w.announcer(), &Announcer::said);
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 20000);
+    QCoreApplication::processEvents();
+    QVERIFY2(saying(heardIn(said), "ヒント ") == 0, qPrintable(heardIn(said).join(" / ")));
+    QCOMPARE(w.boardGrid()->cursor(), cursor);
 }
 
 QTEST_MAIN(HintTest)
