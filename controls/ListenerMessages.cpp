@@ -17,7 +17,7 @@ QString places(std::vector<int> cells, int size)
 
 QString ListenerMessages::place(int cell, int size)
 {
-    return QString("%1行%2列").arg(cell / size + 1).arg(cell % size + 1);
+    return rowAndColumn(cell / size, cell % size);
 }
 
 QString ListenerMessages::piece(bool plus)
@@ -53,7 +53,7 @@ QString ListenerMessages::notInPlay()
 
 QString ListenerMessages::hint(int cell, int size, bool plus, bool matches, int movesLeft)
 {
-    return QString("ヒント %1 %2 %3 あと %4 手").arg(place(cell, size), piece(plus), rightness(matches)).arg(movesLeft);
+    return QString("ヒント %1 %2 %3 %4").arg(place(cell, size), piece(plus), rightness(matches), ListenerMessages::movesLeft(movesLeft));
 }
 
 QString ListenerMessages::hintComing()
@@ -87,4 +87,14 @@ QString ListenerMessages::strip(const QString& numbers)
 QString ListenerMessages::targetPiece(int cell, int size, bool plus)
 {
     return QString("完成図 %1 %2").arg(place(cell, size), piece(plus));
+}
+
+QString ListenerMessages::rowAndColumn(int row, int column)
+{
+    return QString("%1行%2列").arg(row + 1).arg(column + 1);
+}
+
+QString ListenerMessages::movesLeft(int moves)
+{
+    return QString("あと %1 手").arg(moves);
 }

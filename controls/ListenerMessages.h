@@ -29,8 +29,11 @@ public:
     // empty).
     static QString strip(const QString& numbers);
 
+    // "あと 3 手": the moves still needed, as the hint says it and its tip shows it.
+    static QString movesLeft(int moves);
     // "2行3列"
     static QString place(int cell, int size);
+    static QString rowAndColumn(int row, int column);
     static QString piece(bool plus);
     static QString rightness(bool matches);
 };

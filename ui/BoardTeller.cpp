@@ -63,7 +63,7 @@ void BoardTeller::showHintTip(int movesLeft)
     QWidget* view = board_->view();
     const QRect ring = board_->cursorRing();
     const QPoint at = view->mapToGlobal(ring.bottomRight());
-    QToolTip::showText(at, QString("あと %1 手").arg(movesLeft), view, ring.adjusted(-4, -4, 4, 4), 4000);
+    QToolTip::showText(at, ListenerMessages::movesLeft(movesLeft), view, ring.adjusted(-4, -4, 4, 4), 4000);
 }
 
 void BoardTeller::tellDiffering()

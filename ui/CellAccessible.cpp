@@ -13,7 +13,7 @@ CellAccessible::CellAccessible(QAccessibleInterface* parent, PieceGrid* grid, in
 
 QString CellAccessible::nameFor(int row, int column, bool plus)
 {
-    return QString("%1行%2列 %3").arg(row + 1).arg(column + 1).arg(ListenerMessages::piece(plus));
+    return ListenerMessages::rowAndColumn(row, column) + ' ' + ListenerMessages::piece(plus);
 }
 
 QString CellAccessible::boardName(int row, int column, bool plus, bool matches)

@@ -316,7 +316,7 @@ void CoreTest::targetsAreLaidAndRecognised()
 void CoreTest::invalidPatternLaysNothing()
 {
     startBoard(3, 0, ModeIdle);
-    state().Pattern = 5;
+    state().Pattern = TargetPatterns::Count;
     state().Board[4] = CellDiag;
     RecordingDisplay display;
     ScriptedRandom random;

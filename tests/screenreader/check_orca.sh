@@ -5,13 +5,8 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../support/private_x.sh"
-work=$(mktemp -d)
-trap 'private_x_cleanup "$work"' EXIT
-private_x_start 1024x768x24 || { echo "orca check: no X server of its own could be started" >&2; exit 1; }
-export HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TUMBLET_SPEECH_LOG=$work/speech.log
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$here/../support/reader_session.sh"
+reader_session_start "orca check"
+export HOME=$work XDG_CONFIG_HOME=$work/config TUMBLET_SPEECH_LOG=$work/speech.log
 openbox >/dev/null 2>&1 &
-dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$program" "$work" \
-  2> >(grep -v -e dbus-daemon -e "X connection" -e SpiRegistry >&2)
+reader_session_run /usr/bin/python3 "$here/orca_check.py" "$program" "$work"
