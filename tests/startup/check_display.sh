@@ -53,20 +53,25 @@ for factors in abc "1;x" "eDP-1=" 0 -2; do
     DISPLAY="$live" QT_SCREEN_SCALE_FACTORS="$factors"
 done
 expect_refusal "QT_FONT_DPI='abc'" "tumblet: QT_FONT_DPI=\"abc\" is not a number" DISPLAY="$live" QT_FONT_DPI=abc
-# Starts the game on the live server with the given environment: game (its process) and
-# window (its main window's id, empty when none showed within ten seconds).
-start_game() {
-  env DISPLAY="$live" QT_QPA_PLATFORM=xcb "$@" "$program" >"$work/out" 2>"$work/err" &
+# Starts the game on the live server with the given environment and, after "--", arguments:
+# game (its process) and window (its main window's id, empty when none showed within ten
+# seconds or the game ended first).
+start_game() { # environment [-- arguments]
+  local settings=() arguments=()
+  while (( $# )) && [[ $1 != -- ]]; do settings+=("$1"); shift; done
+  [[ ${1:-} == -- ]] && { shift; arguments=("$@"); }
+  env DISPLAY="$live" QT_QPA_PLATFORM=xcb "${settings[@]}" "$program" "${arguments[@]}" >"$work/out" 2>"$work/err" &
   game=$!
   window=
   for _ in $(seq 200); do
     window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
     [[ -n $window ]] && break
+    kill -0 $game 2>/dev/null || break
     sleep 0.05
   done
 }
 # Starts the game with the environment and expects its window on the screen, the game running.
-expect_window() { # what, then the environment for the program
+expect_window() { # what, then the environment for the program [-- arguments]
   local what=$1; shift
   start_game "$@"
   if [[ -z $window ]] || ! kill -0 $game 2>/dev/null; then
@@ -160,22 +165,7 @@ echo "Xft.dpi: 96" | DISPLAY=$live xrdb -nocpp -merge
 
 # The display named by -display holds, also when the program starts itself again to settle
 # the scale (QT_FONT_DPI away from 96 does that): DISPLAY names one with no server.
-env DISPLAY=":$free" QT_QPA_PLATFORM=xcb QT_FONT_DPI=192 "$program" -display "$live" -reverse >"$work/out" 2>"$work/err" &
-game=$!
-window=
-for _ in $(seq 200); do
-  window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
-  [[ -n $window ]] && break
-  kill -0 $game 2>/dev/null || break
-  sleep 0.05
-done
-if [[ -z $window ]] || ! kill -0 $game 2>/dev/null; then
-  echo "display check: started with -display $live (DISPLAY=:$free, QT_FONT_DPI=192) it showed no window there; it said:" >&2
-  sed 's/^/  /' "$work/err" >&2
-  failures=$((failures + 1))
-fi
-kill $game 2>/dev/null
-wait $game 2>/dev/null
+expect_window "started with -display $live (DISPLAY=:$free, QT_FONT_DPI=192)" DISPLAY=":$free" QT_FONT_DPI=192 -- -display "$live" -reverse
 
 # A window system the player chose stands, DISPLAY or not: Wayland with no compositor is
 # refused in one line instead of X11 being taken.
