@@ -23,7 +23,9 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop 
 # The manual page is found where man looks for section 6 under the prefix, and reads.
 page=$(MANPATH=$prefix/share/man man -w 6 tumblet) || fail "man 6 tumblet finds no page"
 MANPATH=$prefix/share/man MANWIDTH=80 man 6 tumblet 2>&1 | grep -q "flip puzzle" || fail "the manual page does not read"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo rejected"
+# Pedantic hints leave the validator's status at 0: any line it says is a failure here.
+said=$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) || fail "metainfo rejected: $said"
+grep -qE '^[EWIP]: ' <<<"$said" && fail "the metainfo validator says: $said"
 for size in 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size is not a ${size}x${size} PNG"
@@ -87,7 +89,7 @@ dpkg-deb -x "$deb" "$work/unpacked"
 cp "$build/bin/tumblet-install-probe" "$work/unpacked/usr/games/"
 found=$(cd "$here" && "$work/unpacked/usr/games/tumblet-install-probe") || fail "the packaged program finds no help: $found"
 [[ $found == "help: $work/unpacked/usr/share/tumblet/help/tumblet.qhc opens" ]] || fail "the packaged program's help: $found"
-# Debian's own checks: nothing above "info".
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
+# Debian's own checks, the pedantic ones included: nothing at all.
+lintian -I --pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 \
   || { cat "$work/lintian.log" >&2; fail "lintian found problems in the package"; }
 echo "install check: passed ($(find "$work/moved/usr" -type f | wc -l) files installed)"
