@@ -16,6 +16,8 @@ public:
     // bar gives the title what is left beside a window icon and up to three buttons, each
     // about as wide as the bar is high, with about a button's width of padding.
     static int widthForTitle(const QWidget& window);
+    // What Qt's own Wayland title bar gives its three buttons on the right, with their margins.
+    static constexpr int WaylandTitleButtonsWidth = 80;
     // Fixes a dialog at the size its twips give it. Zoomed out, a dialog narrower than its
     // title needs is widened to it, the room going to the right of what it shows; at full
     // size every dialog is wide enough already and keeps its size.
