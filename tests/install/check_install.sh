@@ -89,7 +89,11 @@ dpkg-deb -x "$deb" "$work/unpacked"
 cp "$build/bin/tumblet-install-probe" "$work/unpacked/usr/games/"
 found=$(cd "$here" && "$work/unpacked/usr/games/tumblet-install-probe") || fail "the packaged program finds no help: $found"
 [[ $found == "help: $work/unpacked/usr/share/tumblet/help/tumblet.qhc opens" ]] || fail "the packaged program's help: $found"
-# Debian's own checks, the pedantic ones included: nothing at all.
-lintian -I --pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 \
+# Debian's own checks, the pedantic ones included: nothing at all. The sanitizer build is built
+# without the hardening flags, which are a release's.
+unhardened=()
+grep -q '^TUMBLET_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" \
+  && unhardened=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions)
+lintian -I --pedantic "${unhardened[@]}" --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 \
   || { cat "$work/lintian.log" >&2; fail "lintian found problems in the package"; }
 echo "install check: passed ($(find "$work/moved/usr" -type f | wc -l) files installed)"
