@@ -68,12 +68,16 @@ QString ListenerMessages::differing(const std::vector<int>& cells, int size)
     return QString("不一致 %1マス %2").arg(cells.size()).arg(places(cells, size));
 }
 
-QString ListenerMessages::chosenTarget(int size, const std::vector<int>& diagonalCells)
+QString ListenerMessages::targetPieces(int size, const std::vector<int>& diagonalCells)
 {
     if (diagonalCells.empty())
-        return QString("完成図 %1×%1 すべてキャラクタ").arg(size);
-    return QString("完成図 %1×%1 コマ %2マス %3 ほかはキャラクタ")
-        .arg(size).arg(diagonalCells.size()).arg(places(diagonalCells, size));
+        return QStringLiteral("すべてキャラクタ");
+    return QString("コマ %1マス %2 ほかはキャラクタ").arg(diagonalCells.size()).arg(places(diagonalCells, size));
+}
+
+QString ListenerMessages::targetAtSize(int pattern, int size, const std::vector<int>& diagonalCells)
+{
+    return QString("Pattern%1 %2").arg(pattern + 1).arg(targetPieces(size, diagonalCells));
 }
 
 QString ListenerMessages::strip(const QString& numbers)

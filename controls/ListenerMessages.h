@@ -21,9 +21,11 @@ public:
     static QString differing(const std::vector<int>& cells, int size);
     // The target's piece at the cell.
     static QString targetPiece(int cell, int size, bool plus);
-    // A target picture chosen in the settings, in brief: its size and where its diagonal
-    // pieces stand (the other cells hold the plus piece).
-    static QString chosenTarget(int size, const std::vector<int>& diagonalCells);
+    // A target picture in brief, as a pattern option of the settings tells it: where its
+    // diagonal pieces stand (the other cells hold the plus piece).
+    static QString targetPieces(int size, const std::vector<int>& diagonalCells);
+    // As a size option tells it: the pattern chosen, then its target at that size.
+    static QString targetAtSize(int pattern, int size, const std::vector<int>& diagonalCells);
 
     // The about box's record of the deal as its numbers, or that it hides again (`numbers`
     // empty).

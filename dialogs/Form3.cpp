@@ -10,7 +10,6 @@
 #include "CaptionFrame.h"
 #include "OptionButton.h"
 
-#include "Announcer.h"
 #include "ChosenChildrenAccessible.h"
 #include "ListenerMessages.h"
 #include "TargetPatterns.h"
@@ -71,7 +70,6 @@ void Form3::describeForReaders()
     // "3 X 3" would be read with the letter X.
     for (int k = 0; k < 3; ++k)
         Option1[k]->setAccessibleName(QString("%1×%1").arg(k + 3));
-    announcer_ = new Announcer(this);
 }
 
 void Form3::tabToTheChosen(QButtonGroup* group)
@@ -91,16 +89,26 @@ void Form3::showEvent(QShowEvent* event)
             option->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void Form3::tellChosenTarget()
+std::vector<int> Form3::diagonalCells(int pattern, int size)
 {
+    std::vector<int> cells;
+    for (int i = 0; i < size * size; ++i)
+        if (TargetPatterns::targetValue(pattern, size, i) == CellDiag)
+            cells.push_back(i);
+    return cells;
+}
+
+void Form3::describeTargets()
+{
+    // Each option carries the target it gives, so a reader hears it with the option itself as
+    // the keys reach it, and no later key can cut it off.
     const GameState& g = state();
     if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
         return;
-    std::vector<int> diagonal;
-    for (int i = 0; i < g.SizeX * g.SizeY; ++i)
-        if (TargetPatterns::targetValue(g.Pattern, g.SizeX, i) == CellDiag)
-            diagonal.push_back(i);
-    announcer_->say(ListenerMessages::chosenTarget(g.SizeX, diagonal));
+    for (int k = 0; k < int(Option2.size()); ++k)
+        Option2[k]->setAccessibleDescription(ListenerMessages::targetPieces(g.SizeX, diagonalCells(k, g.SizeX)));
+    for (int k = 0; k < int(Option1.size()); ++k)
+        Option1[k]->setAccessibleDescription(ListenerMessages::targetAtSize(g.Pattern, k + 3, diagonalCells(g.Pattern, k + 3)));
 }
 
 void Form3::buildSizeFrame()
@@ -164,13 +172,14 @@ void Form3::Load()
     // Selecting an option runs its handler, as a click would; the choices are already set.
     Option1[g.SizeX - 3]->setChecked(true);
     Option2[g.Pattern]->setChecked(true);
+    describeTargets();
     loaded_ = true;
 }
 
 void Form3::choiceMade()
 {
     emit chosen();
-    tellChosenTarget();
+    describeTargets();
 }
 
 void Form3::Option1Click(int k)

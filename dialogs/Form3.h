@@ -1,8 +1,8 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <vector>
 
-class Announcer;
 class CaptionFrame;
 class OptionButton;
 class QButtonGroup;
@@ -45,9 +45,9 @@ private:
     static void tabToTheChosen(QButtonGroup* group);
     void choiceMade();
     // Tells a listener the target the choice gives.
-    void tellChosenTarget();
+    void describeTargets();
+    static std::vector<int> diagonalCells(int pattern, int size);
 
-    Announcer* announcer_ = nullptr;
     // Choices made before this are the dialog's own setting up, not the player's.
     bool loaded_ = false;
 };

@@ -335,10 +335,10 @@ void CommandsTest::settingsShowAndApplyEachChoice()
         int16_t patternAfterFour = -1;
         std::vector<PieceImage*> boardFront, targetFront;
         bool pattern3StillChecked = true;
-        // Choices told to the window: none for opening, one a click; nothing told a listener
-        // as it opens.
+        // Choices told to the window: none for opening, one a click.
         int choices = 0;
-        QString toldAtOpen = "?";
+        // Every option carries its target from the start.
+        bool describedAtOpen = false;
     } seen;
     const int plusSign[] = {1, 3, 4, 5, 7};
     modals_.onNextModal("the settings dialog", [&](QWidget* modal) {
@@ -355,8 +355,9 @@ void CommandsTest::settingsShowAndApplyEachChoice()
         seen.modeAtOpen = state().Mode;
         seen.checkAtOpen = Checkpattern();
         QObject::connect(dialog, &Form3::chosen, dialog, [&] { ++seen.choices; });
-        if (auto* announcer = dialog->findChild<Announcer*>())
-            seen.toldAtOpen = announcer->message();
+        seen.describedAtOpen = true;
+        for (OptionButton* option : dialog->findChildren<OptionButton*>())
+            seen.describedAtOpen = seen.describedAtOpen && option->accessibleDescription().contains("キャラクタ");
 
         QTest::mouseClick(dialog->Option1[2], Qt::LeftButton);
         seen.sizeAfterFive = state().SizeX;
@@ -394,7 +395,7 @@ void CommandsTest::settingsShowAndApplyEachChoice()
     }
     QVERIFY(!seen.pattern3StillChecked);
     QCOMPARE(seen.choices, 3);
-    QCOMPARE(seen.toldAtOpen, QString());
+    QVERIFY(seen.describedAtOpen);
 
     QVERIFY(w.findChildren<Form3*>().isEmpty());
     QCOMPARE(state().SizeX, int16_t(3));

@@ -390,18 +390,18 @@ void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
 {
     Form1& w = *window_;
     fixture_.layOut(4, 2);
-    QStringList said;
+    // What a reader hears of each option the keys reach: its name and its description.
+    QStringList heard;
     QString focusedFirst, focusedInPatterns, sizeName, groups;
     modals_.onNextModal("the settings dialog", [&](QWidget* dialog) {
         auto* form = static_cast<Form3*>(dialog);
         QVERIFY(QTest::qWaitForWindowActive(form));
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == form);
-        auto* announcer = form->findChild<Announcer*>();
-        QVERIFY(announcer);
-        QObject::connect(announcer, &Announcer::said, form, [&](const QString& m) { said << m; });
-        const auto press = [](int k) {
+        const auto press = [&](int k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
             QApplication::processEvents();
+            QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+            heard << focused->text(QAccessible::Name) + " " + focused->text(QAccessible::Description);
         };
         // The keys start on the chosen size; Down chooses the next, as in any radio group.
         focusedFirst = QApplication::focusWidget()->objectName() + QApplication::focusWidget()->property("index").toString();
@@ -422,15 +422,19 @@ void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
     QCOMPARE(state().SizeX, int16_t(5));
     QCOMPARE(state().Pattern, int16_t(1));
     QCOMPARE(groups, QString("Size 盤の大きさ / Pattern 完成図"));
-    // Each choice tells the target it gives: where its diagonal pieces stand.
-    QCOMPARE(said.size(), 2);
-    for (const QString& message : said)
-        QVERIFY2(message.startsWith("完成図 5×5 "), qPrintable(message));
-    QStringList diagonal;
-    for (int i = 0; i < 25; ++i)
-        if (TargetPatterns::targetValue(1, 5, i) == CellDiag)
-            diagonal << QString("%1行%2列").arg(i / 5 + 1).arg(i % 5 + 1);
-    QVERIFY2(said.last().contains(diagonal.join(' ')), qPrintable(said.last() + " lacks " + diagonal.join(' ')));
+    // Each option reached tells the target it gives with itself: where its diagonal pieces
+    // stand, and for a size the pattern it is the target of.
+    const auto diagonalOf = [](int pattern, int size) {
+        QStringList cells;
+        for (int i = 0; i < size * size; ++i)
+            if (TargetPatterns::targetValue(pattern, size, i) == CellDiag)
+                cells << QString("%1行%2列").arg(i / size + 1).arg(i % size + 1);
+        return cells.join(' ');
+    };
+    QCOMPARE(heard.size(), 4);
+    QVERIFY2(heard[0].startsWith("5×5 Pattern3 コマ ") && heard[0].contains(diagonalOf(2, 5)), qPrintable(heard[0]));
+    QVERIFY2(heard[2].startsWith("Pattern3 コマ ") && heard[2].contains(diagonalOf(2, 5)), qPrintable(heard[2]));
+    QVERIFY2(heard[3].startsWith("Pattern2 コマ ") && heard[3].contains(diagonalOf(1, 5)), qPrintable(heard[3]));
 }
 
 void KeyboardTest::theStripHasAKeyOfItsOwn()
