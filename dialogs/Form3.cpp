@@ -67,9 +67,8 @@ void Form3::describeForReaders()
                                      {Option2[0], Option2[1], Option2[2], Option2[3], Option2[4]});
     Frame1->setAccessibleName("Size 盤の大きさ");
     Frame2->setAccessibleName("Pattern 完成図");
-    // "3 X 3" would be read with the letter X.
-    for (int k = 0; k < 3; ++k)
-        Option1[k]->setAccessibleName(QString("%1×%1").arg(k + 3));
+    // The sizes keep their captions as their names ("3 X 3"), so what a reader says is what
+    // the screen shows and what a voice-control user says.
 }
 
 void Form3::tabToTheChosen(QButtonGroup* group)

@@ -198,7 +198,7 @@ press("Right", r"設定", "Right onto 設定 for 4x4")
 press("Return", r"Size 盤の大きさ", "設定 opened: the size group named")
 # Each option is heard with the target it gives, a size with its pattern's name.
 since = len(heard())
-press("Down", r"^4×4", "4x4 chosen")
+press("Down", r"^4 X 4", "4x4 chosen")
 wait_for(r"^Pattern\d (すべてキャラクタ|コマ \d+マス)", since, "4x4 chosen: the pattern and its target told")
 press("Tab", r"OK", "Tab to OK")
 since = len(heard())

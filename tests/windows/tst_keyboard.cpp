@@ -417,7 +417,7 @@ void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
     });
     w.SetA->trigger();
     QCOMPARE(focusedFirst, QString("Option11"));
-    QCOMPARE(sizeName, QString("5×5"));
+    QCOMPARE(sizeName, QString("5 X 5"));
     QCOMPARE(focusedInPatterns, QString("Option22"));
     QCOMPARE(state().SizeX, int16_t(5));
     QCOMPARE(state().Pattern, int16_t(1));
@@ -432,7 +432,7 @@ void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
         return cells.join(' ');
     };
     QCOMPARE(heard.size(), 4);
-    QVERIFY2(heard[0].startsWith("5×5 Pattern3 コマ ") && heard[0].contains(diagonalOf(2, 5)), qPrintable(heard[0]));
+    QVERIFY2(heard[0].startsWith("5 X 5 Pattern3 コマ ") && heard[0].contains(diagonalOf(2, 5)), qPrintable(heard[0]));
     QVERIFY2(heard[2].startsWith("Pattern3 コマ ") && heard[2].contains(diagonalOf(2, 5)), qPrintable(heard[2]));
     QVERIFY2(heard[3].startsWith("Pattern2 コマ ") && heard[3].contains(diagonalOf(1, 5)), qPrintable(heard[3]));
 }
