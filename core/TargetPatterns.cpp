@@ -36,36 +36,31 @@ int16_t TargetPatterns::targetValue(int pattern, int size, int cell)
     return std::find(cells.begin(), cells.end(), cell) != cells.end() ? CellDiag : CellPlus;
 }
 
+std::vector<int> TargetPatterns::targetDiagonals(int pattern, int size)
+{
+    return isValidPattern(pattern) && isValidSize(size) ? diagonalCells[pattern][size - 3] : Cells();
+}
+
+bool TargetPatterns::cellMatches(int cell, int16_t piece)
+{
+    const GameState& g = state();
+    if (!isValidPattern(g.Pattern) || !isValidSize(g.SizeX))
+        return true;
+    const int16_t other = targetValue(g.Pattern, g.SizeX, cell) == CellDiag ? CellPlus : CellDiag;
+    return piece != other;
+}
+
 std::vector<int> differingCells()
 {
     const GameState& g = state();
     std::vector<int> cells;
-    if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
-        return cells;
-    for (int i = 0; i < g.SizeX * g.SizeY; ++i) {
-        const int16_t target = TargetPatterns::targetValue(g.Pattern, g.SizeX, i);
-        if (g.Board[i] == (target == CellDiag ? CellPlus : CellDiag))
+    for (int i = 0; i < g.SizeX * g.SizeY; ++i)
+        if (!TargetPatterns::cellMatches(i, g.Board[i]))
             cells.push_back(i);
-    }
     return cells;
 }
 
 int16_t Checkpattern()
 {
-    const GameState& g = state();
-    // A pattern or size the table does not know has nothing to differ from: it counts as
-    // matched, as Setpattern lays nothing for it.
-    if (!TargetPatterns::isValidPattern(g.Pattern))
-        return False16;
-    if (!TargetPatterns::isValidSize(g.SizeX))
-        return False16;
-    for (int i = 0; i < g.SizeX * g.SizeY; ++i) {
-        // The test is for the piece the target does not have there: with only 1 and 2 on a
-        // board that is a difference, and any other value is left as matching.
-        const int16_t target = TargetPatterns::targetValue(g.Pattern, g.SizeX, i);
-        const int16_t other = target == CellDiag ? CellPlus : CellDiag;
-        if (g.Board[i] == other)
-            return True16;
-    }
-    return False16;
+    return differingCells().empty() ? False16 : True16;
 }

@@ -88,26 +88,16 @@ void Form3::showEvent(QShowEvent* event)
             option->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-std::vector<int> Form3::diagonalCells(int pattern, int size)
-{
-    std::vector<int> cells;
-    for (int i = 0; i < size * size; ++i)
-        if (TargetPatterns::targetValue(pattern, size, i) == CellDiag)
-            cells.push_back(i);
-    return cells;
-}
 
 void Form3::describeTargets()
 {
     // Each option carries the target it gives, so a reader hears it with the option itself as
     // the keys reach it, and no later key can cut it off.
     const GameState& g = state();
-    if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
-        return;
     for (int k = 0; k < int(Option2.size()); ++k)
-        Option2[k]->setAccessibleDescription(ListenerMessages::targetPieces(g.SizeX, diagonalCells(k, g.SizeX)));
+        Option2[k]->setAccessibleDescription(ListenerMessages::targetPieces(g.SizeX, TargetPatterns::targetDiagonals(k, g.SizeX)));
     for (int k = 0; k < int(Option1.size()); ++k)
-        Option1[k]->setAccessibleDescription(ListenerMessages::targetAtSize(g.Pattern, k + 3, diagonalCells(g.Pattern, k + 3)));
+        Option1[k]->setAccessibleDescription(ListenerMessages::targetAtSize(g.Pattern, k + 3, TargetPatterns::targetDiagonals(g.Pattern, k + 3)));
 }
 
 void Form3::buildSizeFrame()

@@ -46,7 +46,6 @@ private:
     void choiceMade();
     // Tells a listener the target the choice gives.
     void describeTargets();
-    static std::vector<int> diagonalCells(int pattern, int size);
 
     // Choices made before this are the dialog's own setting up, not the player's.
     bool loaded_ = false;

@@ -28,10 +28,7 @@ QString CellAccessible::targetName(int row, int column, bool plus)
 
 bool CellAccessible::matchesTarget(int cell, bool plus)
 {
-    const GameState& g = ::state();
-    if (!TargetPatterns::isValidPattern(g.Pattern) || !TargetPatterns::isValidSize(g.SizeX))
-        return true;
-    return (TargetPatterns::targetValue(g.Pattern, g.SizeX, cell) == CellPlus) == plus;
+    return TargetPatterns::cellMatches(cell, plus ? CellPlus : CellDiag);
 }
 
 bool CellAccessible::isValid() const
