@@ -1,5 +1,7 @@
 #include "GameCore.h"
 
+#include "PackedMoves.h"
+
 #include "DealRule.h"
 #include "GameState.h"
 #include "ProgramNames.h"
@@ -64,16 +66,14 @@ void GameCore::move(int cell, Piece piece)
 {
     GameState& g = state();
     if (g.Mode == ModeIdle) {
-        display_.report(GameDisplay::Report::NotInPlay, 0);
+        display_.report(GameDisplay::Report::NotInPlay, {});
         return;
     }
-    const int column = cell % g.SizeX;
-    const int row = cell / g.SizeY;
     // A 16-bit counter: stop at its top instead of wrapping to a negative count.
     if (g.Count < std::numeric_limits<int16_t>::max())
         ++g.Count;
     display_.setCounter(counterText(g.Count));
-    const int flipped = piece == Piece::Plus ? flipPlusNeighbours(column, row) : flipDiagNeighbours(column, row);
+    const std::vector<int> flipped = flipNeighbours(cell, piece);
     if (g.Mode == ModeAuto)
         return;
     if (Checkpattern() == False16)
@@ -82,33 +82,18 @@ void GameCore::move(int cell, Piece piece)
         display_.report(GameDisplay::Report::Moved, flipped);
 }
 
-int GameCore::flipPlusNeighbours(int c, int r)
+std::vector<int> GameCore::flipNeighbours(int cell, Piece piece)
 {
+    // The one move rule: the cells the piece points at, as the solver and the deal search
+    // read them too.
     const GameState& g = state();
-    int flipped = 0;
-    if (c != 0)
-        flipped += flip(r * g.SizeY + c - 1);
-    if (g.SizeX != c + 1)
-        flipped += flip(r * g.SizeY + c + 1);
-    if (r != 0)
-        flipped += flip(c + g.SizeY * (r - 1));
-    if (g.SizeY != r + 1)
-        flipped += flip(c + g.SizeY * (r + 1));
-    return flipped;
-}
-
-int GameCore::flipDiagNeighbours(int c, int r)
-{
-    const GameState& g = state();
-    int flipped = 0;
-    if (c != 0 && r != 0)
-        flipped += flip(g.SizeY * (r - 1) + c - 1);
-    if (r != 0 && g.SizeX != c + 1)
-        flipped += flip((r - 1) * g.SizeY + c + 1);
-    if (c != 0 && g.SizeY != r + 1)
-        flipped += flip(g.SizeY * (r + 1) + c - 1);
-    if (g.SizeX != c + 1 && g.SizeY != r + 1)
-        flipped += flip((r + 1) * g.SizeY + c + 1);
+    std::vector<int> flipped;
+    if (!TargetPatterns::isValidSize(g.SizeX))
+        return flipped;
+    const PackedMoves moves(g.SizeX);
+    for (int neighbour : piece == Piece::Plus ? moves.plusNeighbours(cell) : moves.diagNeighbours(cell))
+        if (neighbour >= 0 && flip(neighbour))
+            flipped.push_back(neighbour);
     return flipped;
 }
 
@@ -221,7 +206,7 @@ void GameCore::finishDeal()
     g.Mode = ModePlay;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, false);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, true);
-    display_.report(GameDisplay::Report::Dealt, 0);
+    display_.report(GameDisplay::Report::Dealt, {});
 }
 
 void GameCore::forgetRecordedDeal()
@@ -238,7 +223,7 @@ void GameCore::giveUp()
     state().Mode = ModeIdle;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, true);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
-    display_.report(GameDisplay::Report::GaveUp, 0);
+    display_.report(GameDisplay::Report::GaveUp, {});
 }
 
 std::string GameCore::giveUpQuestion()

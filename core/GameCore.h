@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class RandomSource;
 
@@ -41,8 +42,8 @@ private:
     bool flip(int cell);
 
     void move(int cell, Piece piece);
-    int flipPlusNeighbours(int column, int row);
-    int flipDiagNeighbours(int column, int row);
+    // Flips the cells the piece on `cell` points at; the cells that held a piece, in order.
+    std::vector<int> flipNeighbours(int cell, Piece piece);
     void announceCompletion(Piece piece);
     bool dealPass(int& previous);
     bool drawCell(int previous, int& cell);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Everything the game shows or asks goes through these operations; the windows implement them.
 class GameDisplay {
@@ -20,7 +21,7 @@ public:
     // What a player who cannot see the board is told happened; the windows word it.
     enum class Report {
         Dealt,    // a deal or replay has ended and play begins, the count at 0
-        Moved,    // a move in play that did not complete the game; `flipped` cells turned
+        Moved,    // a move in play that did not complete the game; `flipped` are the cells it turned
         GaveUp,   // the player abandoned the game
         NotInPlay // a click while no game is in play, which does nothing
     };
@@ -39,6 +40,8 @@ public:
     // Lets pending window events run. Returns false once the program is ending, after which
     // the caller must run no further game code.
     virtual bool pumpEvents() = 0;
-    // Tells the listener; shows nothing. The count is the one in the game state.
-    virtual void report(Report /*what*/, int /*flipped*/) {}
+    // Tells the listener; shows nothing. The count is the one in the game state; `flipped`
+    // holds the cells a move turned, in the order it turned them, and is empty for every
+    // other report.
+    virtual void report(Report /*what*/, const std::vector<int>& /*flipped*/) {}
 };

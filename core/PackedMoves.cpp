@@ -1,12 +1,28 @@
 #include "PackedMoves.h"
 
+#include <cstddef>
+#include <initializer_list>
+
 namespace {
-// Bit of the cell at (row, column), or nothing when that place is off the board.
-PackedBoard cellBit(int size, int row, int column)
+// The cell at (row, column), or -1 when that place is off the board.
+int cellAt(int size, int row, int column)
 {
-    if (row < 0 || column < 0 || row >= size || column >= size)
-        return 0;
-    return PackedBoard(1) << (row * size + column);
+    return row < 0 || column < 0 || row >= size || column >= size ? -1 : row * size + column;
+}
+
+// The cells that exist, in order, padded with -1; and the same as a mask.
+PackedMoves::Neighbours existing(std::initializer_list<int> cells, PackedBoard& mask)
+{
+    PackedMoves::Neighbours kept;
+    kept.fill(-1);
+    int n = 0;
+    mask = 0;
+    for (int cell : cells)
+        if (cell >= 0) {
+            kept[std::size_t(n++)] = cell;
+            mask |= PackedBoard(1) << cell;
+        }
+    return kept;
 }
 } // namespace
 
@@ -15,9 +31,9 @@ PackedMoves::PackedMoves(int size) : size_(size)
     for (int cell = 0; cell < cells(); ++cell) {
         const int r = cell / size;
         const int c = cell % size;
-        plus_[cell] = cellBit(size, r, c - 1) | cellBit(size, r, c + 1) | cellBit(size, r - 1, c)
-            | cellBit(size, r + 1, c);
-        diag_[cell] = cellBit(size, r - 1, c - 1) | cellBit(size, r - 1, c + 1) | cellBit(size, r + 1, c - 1)
-            | cellBit(size, r + 1, c + 1);
+        plusCells_[cell] = existing({cellAt(size, r, c - 1), cellAt(size, r, c + 1), cellAt(size, r - 1, c),
+                                     cellAt(size, r + 1, c)}, plus_[cell]);
+        diagCells_[cell] = existing({cellAt(size, r - 1, c - 1), cellAt(size, r - 1, c + 1),
+                                     cellAt(size, r + 1, c - 1), cellAt(size, r + 1, c + 1)}, diag_[cell]);
     }
 }

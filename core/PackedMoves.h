@@ -17,13 +17,20 @@ inline PackedBoard packBoard(const int16_t* board, int cells)
     return packed;
 }
 
-// The game's move rule on packed boards. A click on cell k flips, with one exclusive-or, the
-// cells that the piece on k points at: the four orthogonal neighbours for a plus piece, the
-// four diagonal ones for a diagonal piece, only those inside the board. Cell k itself never
-// changes, so a move undone is the same move again.
+// The game's move rule, its one home: a click on cell k flips the cells that the piece on k
+// points at, the four orthogonal neighbours for a plus piece (left, right, above, below) and
+// the four diagonal ones for a diagonal piece (above left, above right, below left, below
+// right), only those inside the board, in that order. Cell k itself never changes, so a move
+// undone is the same move again. On packed boards a move is one exclusive-or.
 class PackedMoves {
 public:
     explicit PackedMoves(int size);
+
+    // The cells a click on `cell` flips, in the order the game flips them: up to four, the
+    // rest -1.
+    using Neighbours = std::array<int, 4>;
+    const Neighbours& plusNeighbours(int cell) const { return plusCells_[cell]; }
+    const Neighbours& diagNeighbours(int cell) const { return diagCells_[cell]; }
 
     int size() const { return size_; }
     int cells() const { return size_ * size_; }
@@ -40,4 +47,6 @@ private:
     int size_;
     std::array<PackedBoard, 25> plus_{};
     std::array<PackedBoard, 25> diag_{};
+    std::array<Neighbours, 25> plusCells_{};
+    std::array<Neighbours, 25> diagCells_{};
 };

@@ -1,14 +1,11 @@
 #pragma once
-#include <bitset>
+#include "KeyTimeline.h"
+
 #include <cstdint>
-#include <optional>
 #include <string>
 
 class QWidget;
 class RandomSource;
-
-// The keys held down on the keyboard, one bit a key code.
-using HeldKeys = std::bitset<256>;
 
 // The services the game takes from its surroundings: modal message boxes, the event pump,
 // the random source, the help engine, the keyboard's state and ending the program. The main window is handed one
@@ -25,8 +22,9 @@ public:
     // HELP_PARTIALKEY is the address of a NUL-terminated keyword. Nonzero when the request
     // was taken; callers are free to ignore it.
     virtual uint32_t WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData) = 0;
-    // The keys held down now; nothing where the window system does not tell (Wayland, no screen).
-    virtual std::optional<HeldKeys> heldKeys() = 0;
+    // The keyboard's history, kept from the first call on; nullptr where the window system
+    // does not tell it (Wayland, no screen).
+    virtual const KeyTimeline* keyTimeline() = 0;
     // Ends the run at once. No game code may run after it; programEnded() tells it has.
     virtual void endProgram() = 0;
     virtual bool programEnded() const = 0;

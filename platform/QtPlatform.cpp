@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "MessageBoxStyle.h"
 #include "WinHelp.h"
+#include "X11KeyTimeline.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,9 +15,6 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace {
 // Without an icon, Qt still indents the text as if one stood before it; a box with text
@@ -133,18 +131,14 @@ bool QtPlatform::programEnded() const
     return ended_;
 }
 
-std::optional<HeldKeys> QtPlatform::heldKeys()
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+const KeyTimeline* QtPlatform::keyTimeline()
 {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
-    xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
-    if (!keymap)
-        return std::nullopt;
-    HeldKeys keys;
-    for (size_t code = 0; code < keys.size(); ++code)
-        keys[code] = (keymap->keys[code / 8] >> (code % 8)) & 1;
-    std::free(keymap);
-    return keys;
+    if (!keyTimelineAsked_) {
+        keyTimelineAsked_ = true;
+        keyTimeline_ = X11KeyTimeline::forApplication();
+    }
+    return keyTimeline_ ? &keyTimeline_->timeline() : nullptr;
 }

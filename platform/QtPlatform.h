@@ -7,15 +7,18 @@
 #include <memory>
 
 class QMessageBox;
+class X11KeyTimeline;
 
 // The real services: QMessageBox, the Qt event loop, a clock-seeded generator, our help window.
 class QtPlatform : public Platform {
 public:
+    QtPlatform();
+    ~QtPlatform() override;
     int messageBox(QWidget* owner, const std::string& title, const std::string& text, int style) override;
     void pumpEvents() override;
     RandomSource& random() override;
     uint32_t WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData) override;
-    std::optional<HeldKeys> heldKeys() override;
+    const KeyTimeline* keyTimeline() override;
     void endProgram() override;
     bool programEnded() const override;
 
@@ -30,4 +33,6 @@ private:
     ClockRandom random_;
     HelpDesk helpDesk_;
     bool ended_ = false;
+    std::unique_ptr<X11KeyTimeline> keyTimeline_;
+    bool keyTimelineAsked_ = false;
 };

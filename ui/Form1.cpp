@@ -138,7 +138,6 @@ void Form1::Init()
 {
     MainLayout::layOutForSize(*this, *this, state());
     game_.resetToTarget();
-    flippedCells_.clear();
     board_->relaidOut();
     target_->relaidOut();
     teller_->prepare(state().SizeX, state().Pattern);
@@ -148,8 +147,6 @@ void Form1::showBoardPiece(int cell, int16_t value)
 {
     (value == CellPlus ? Image1 : Image2)[cell]->raise();
     board_->pieceShown(cell);
-    if (state().Mode == ModePlay)
-        flippedCells_.push_back(cell);
 }
 
 void Form1::showTargetPiece(int cell, int16_t value)
@@ -212,10 +209,9 @@ bool Form1::pumpEvents()
     return !platform_.programEnded();
 }
 
-void Form1::report(Report what, int)
+void Form1::report(Report what, const std::vector<int>& flippedCells)
 {
     const int count = state().Count;
-    const std::vector<int> flippedCells = std::exchange(flippedCells_, {});
     switch (what) {
     case Report::Dealt:
         teller_->prepare(state().SizeX, state().Pattern);

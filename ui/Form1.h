@@ -61,7 +61,7 @@ public:
     void printOnStrip(const std::string& item) override;
     int messageBox(const std::string& title, const std::string& text, int style) override;
     bool pumpEvents() override;
-    void report(Report what, int flipped) override;
+    void report(Report what, const std::vector<int>& flipped) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,7 +88,6 @@ private:
     Announcer* announcer_ = nullptr;
     BoardTeller* teller_ = nullptr;
     // The board cells the move in progress has flipped, for its message.
-    std::vector<int> flippedCells_;
     std::unique_ptr<WindowLossWatch> lossWatch_;
     HeldCloseKeyGuard* heldCloseKey_ = nullptr;
 };

@@ -5,39 +5,30 @@
 #include <QWidget>
 
 HeldCloseKeyGuard::HeldCloseKeyGuard(QWidget& mainWindow, Platform& platform, QObject* parent)
-    : QObject(parent), mainWindow_(mainWindow), platform_(platform)
+    : QObject(parent), mainWindow_(mainWindow), keys_(platform.keyTimeline())
 {
-    watch_.setInterval(WatchIntervalMs);
-    connect(&watch_, &QTimer::timeout, this, &HeldCloseKeyGuard::lookAtKeys);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool HeldCloseKeyGuard::isRepeatOfAnotherClose()
 {
-    lookAtKeys();
-    return watching();
-}
-
-void HeldCloseKeyGuard::otherWindowClosed()
-{
-    const std::optional<HeldKeys> held = platform_.heldKeys();
-    watched_ = held ? *held : HeldKeys();
-    if (watching())
-        watch_.start();
-}
-
-bool HeldCloseKeyGuard::watchedStillHeld()
-{
-    const std::optional<HeldKeys> held = platform_.heldKeys();
-    return held && (*held & watched_) == watched_;
-}
-
-void HeldCloseKeyGuard::lookAtKeys()
-{
-    if (watching() && !watchedStillHeld()) {
+    if (!keys_ || watched_.none())
+        return false;
+    const uint32_t asked = keys_->lastCloseRequest(uintptr_t(mainWindow_.winId()));
+    if (keys_->releasedBetween(watched_, watchedSince_, asked)) {
         watched_.reset();
-        watch_.stop();
+        return false;
     }
+    return true;
+}
+
+void HeldCloseKeyGuard::otherWindowClosed(const QWidget& window)
+{
+    watched_.reset();
+    if (!keys_)
+        return;
+    watchedSince_ = keys_->lastCloseRequest(uintptr_t(window.winId()));
+    watched_ = keys_->heldAt(watchedSince_);
 }
 
 bool HeldCloseKeyGuard::eventFilter(QObject* watched, QEvent* event)
@@ -46,7 +37,7 @@ bool HeldCloseKeyGuard::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close && event->spontaneous()) {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->isWindow() && widget != &mainWindow_)
-            otherWindowClosed();
+            otherWindowClosed(*widget);
     }
     return false;
 }

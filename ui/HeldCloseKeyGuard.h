@@ -2,7 +2,7 @@
 #include "Platform.h"
 
 #include <QObject>
-#include <QTimer>
+#include <cstdint>
 
 class QWidget;
 
@@ -10,35 +10,28 @@ class QWidget;
 // closes the window with the focus again on each repeat of that key held down, and once one
 // of the program's windows has closed the main window has the focus: held a moment too long,
 // the key would end the whole game. When the window manager closes another of the program's
-// windows while keys are held, those keys are watched; a close request for the main window
-// that comes while every one of them is still held down, never released since, is their
-// repeat and is ignored. A click, a request with no keys held or with the keys pressed
-// anew, and a request where the window system does not tell its keys are always taken.
+// windows, the keys held at the moment it was asked are noted; a close request for the main
+// window asked while every one of them was held still, none let go in between, is their
+// repeat and is ignored. The moments are the window system's own, carried by each request,
+// so a program running late judges as one running on time. A click, a request with no keys
+// held or with the keys pressed anew, and a window system that does not tell its keys are
+// always taken.
 class HeldCloseKeyGuard : public QObject {
 public:
     HeldCloseKeyGuard(QWidget& mainWindow, Platform& platform, QObject* parent);
 
-    // True when a close request from the window system for the main window comes while the
-    // keys held at another window's close are held still.
+    // True when the window system's last close request, for the main window, is the repeat
+    // of the keys that closed another window.
     bool isRepeatOfAnotherClose();
     // The window system closed another window of the program.
-    void otherWindowClosed();
-    // Keys held at another window's close are being watched for their release.
-    bool watching() const { return watched_.any(); }
-
-    // Often enough to see a key released and pressed again by hand (a press lasts 50 ms or more).
-    static constexpr int WatchIntervalMs = 15;
+    void otherWindowClosed(const QWidget& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Forgets the watched keys once any of them has been let go.
-    void lookAtKeys();
-    bool watchedStillHeld();
-
     QWidget& mainWindow_;
-    Platform& platform_;
+    const KeyTimeline* keys_;
     HeldKeys watched_;
-    QTimer watch_;
+    uint32_t watchedSince_ = 0;
 };

@@ -44,6 +44,7 @@ class CoreTest : public QObject {
 private slots:
     void init() { resetState(); }
 
+    void eachEventIsReportedWithItsCells();
     void movesFlipTheirNeighboursInOrder_data();
     void movesFlipTheirNeighboursInOrder();
     void idleModeChangesNothing();
@@ -98,6 +99,36 @@ void CoreTest::movesFlipTheirNeighboursInOrder_data()
     QTest::newRow("5x5 diag edge 14") << 5 << false << 14 << Cells{8, 18};
     QTest::newRow("5x5 plus inner 12") << 5 << true << 12 << Cells{11, 13, 7, 17};
     QTest::newRow("5x5 diag inner 12") << 5 << false << 12 << Cells{6, 8, 16, 18};
+}
+
+// What the listener is told: a move names the cells it turned, in the order it turned them;
+// the other events name none.
+void CoreTest::eachEventIsReportedWithItsCells()
+{
+    using Report = GameDisplay::Report;
+    using Told = std::vector<std::pair<Report, std::vector<int>>>;
+    startBoard(3, 0, ModeIdle);
+    RecordingDisplay display;
+    display.answer = GameDisplay::AnswerYes;
+    ScriptedRandom random;
+    GameCore game(display, random);
+    game.plusMove(4);
+    QCOMPARE(display.reports, (Told{{Report::NotInPlay, {}}}));
+    game.deal();
+    QCOMPARE(display.reports.back(), (std::pair<Report, std::vector<int>>{Report::Dealt, {}}));
+    display.reports.clear();
+    // A corner cell and the centre of the 3x3 board, each holding the piece the deal left.
+    for (int cell : {0, 4}) {
+        const bool plus = state().Board[cell] == CellPlus;
+        const std::vector<int> turned = plus ? (cell == 0 ? std::vector<int>{1, 3} : std::vector<int>{3, 5, 1, 7})
+                                             : (cell == 0 ? std::vector<int>{4} : std::vector<int>{0, 2, 6, 8});
+        game.moveMatchingPiece(cell);
+        if (state().Mode != ModePlay)
+            QSKIP("the move completed the game");
+        QCOMPARE(display.reports.back(), (std::pair<Report, std::vector<int>>{Report::Moved, turned}));
+    }
+    game.giveUp();
+    QCOMPARE(display.reports.back(), (std::pair<Report, std::vector<int>>{Report::GaveUp, {}}));
 }
 
 void CoreTest::movesFlipTheirNeighboursInOrder()

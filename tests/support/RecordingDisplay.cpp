@@ -50,3 +50,8 @@ bool RecordingDisplay::pumpEvents()
     ++pumps;
     return duringPump ? duringPump() : true;
 }
+
+void RecordingDisplay::report(Report what, const std::vector<int>& flipped)
+{
+    reports.emplace_back(what, flipped);
+}

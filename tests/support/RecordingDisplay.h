@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A display that writes down every operation the game asks for, answers message boxes with a
@@ -22,6 +23,7 @@ public:
     void printOnStrip(const std::string& item) override;
     int messageBox(const std::string& title, const std::string& text, int style) override;
     bool pumpEvents() override;
+    void report(Report what, const std::vector<int>& flipped) override;
 
     // Cells whose board picture was brought to the front, in order.
     std::vector<int> boardCells;
@@ -36,6 +38,8 @@ public:
     std::vector<Box> boxes;
     int answer = AnswerOk;
     int pumps = 0;
+    // What the listener was told, in order, with the cells each report named.
+    std::vector<std::pair<Report, std::vector<int>>> reports;
     // Runs inside the pump; returning false says the program is ending.
     std::function<bool()> duringPump;
 };

@@ -63,5 +63,6 @@ void TestPlatform::reset(uint32_t seed)
     boxesOverABox.clear();
     boxesOpen = 0;
     openRealHelp = false;
-    keysHeld.reset();
+    keys = KeyTimeline();
+    keysTold = true;
 }

@@ -32,7 +32,7 @@ public:
             onEnd();
     }
     bool programEnded() const override { return ended; }
-    std::optional<HeldKeys> heldKeys() override { return keysHeld; }
+    const KeyTimeline* keyTimeline() override { return keysTold ? &keys : nullptr; }
 
     void reset(uint32_t seed);
     // For a new window on the same random source: the program running again, the pumps and
@@ -53,6 +53,8 @@ public:
     std::vector<std::string> boxesOverABox;
     int boxesOpen = 0;
     bool openRealHelp = false;
-    // What heldKeys() answers: nothing, as offscreen, unless a test holds keys.
-    std::optional<HeldKeys> keysHeld;
+    // The keyboard's history a test tells; keysTold false stands for a window system that
+    // tells none.
+    KeyTimeline keys;
+    bool keysTold = true;
 };

@@ -778,58 +778,58 @@ void CommandsTest::replayAfterSizeChangeStaysOnTheBoard()
 }
 
 namespace {
-HeldKeys keysDown(std::initializer_list<int> codes)
-{
-    HeldKeys keys;
-    for (int code : codes)
-        keys.set(size_t(code));
-    return keys;
-}
 // X11 key codes of a PC keyboard.
-constexpr int Alt = 64, F4 = 70, Control = 37;
+constexpr uint8_t Alt = 64, F4 = 70;
+// A key event at a moment of the window system's clock: the key, and whether it went down.
+struct KeyAt {
+    uint32_t time;
+    uint8_t key;
+    bool pressed;
+};
+using KeyEvents = QList<KeyAt>;
 } // namespace
 
-using KeysAt = std::optional<HeldKeys>;
-Q_DECLARE_METATYPE(KeysAt)
+Q_DECLARE_METATYPE(KeyEvents)
 
 void CommandsTest::onlyTheHeldKeysRepeatIsIgnored_data()
 {
-    QTest::addColumn<KeysAt>("atOtherClose");
-    QTest::addColumn<bool>("releasedBetween");
-    QTest::addColumn<KeysAt>("atMainClose");
+    QTest::addColumn<KeyEvents>("keys");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<uint32_t>("otherClosedAt");
+    QTest::addColumn<uint32_t>("mainClosedAt");
     QTest::addColumn<bool>("ignored");
-    const KeysAt altF4 = keysDown({Alt, F4}), none = HeldKeys();
-    QTest::newRow("Alt+F4 held on") << altF4 << false << altF4 << true;
-    QTest::newRow("Alt+F4 held on, more keys pressed too") << altF4 << false << KeysAt(keysDown({Alt, F4, Control})) << true;
-    QTest::newRow("Alt+F4 let go and pressed again") << altF4 << true << altF4 << false;
-    QTest::newRow("F4 let go, Alt still held") << altF4 << false << KeysAt(keysDown({Alt})) << false;
-    QTest::newRow("a click after Alt+F4") << altF4 << false << none << false;
-    QTest::newRow("no keys held: a click, close all") << none << false << none << false;
-    QTest::newRow("keys pressed after a click") << none << false << altF4 << false;
-    QTest::newRow("the window system tells no keys") << KeysAt() << false << KeysAt() << false;
+    const KeyEvents altF4Down{{100, Alt, true}, {110, F4, true}};
+    QTest::newRow("Alt+F4 held on") << altF4Down << true << 110u << 800u << true;
+    QTest::newRow("held on, let go after the request was asked")
+        << (altF4Down + KeyEvents{{900, F4, false}, {905, Alt, false}}) << true << 110u << 800u << true;
+    QTest::newRow("F4 let go and pressed again")
+        << (altF4Down + KeyEvents{{300, F4, false}, {500, F4, true}}) << true << 110u << 500u << false;
+    QTest::newRow("Alt let go, F4 held") << (altF4Down + KeyEvents{{300, Alt, false}}) << true << 110u << 800u << false;
+    QTest::newRow("a click after Alt+F4 let go")
+        << (altF4Down + KeyEvents{{300, F4, false}, {305, Alt, false}}) << true << 110u << 900u << false;
+    QTest::newRow("no keys held: a click, close all") << KeyEvents{} << true << 100u << 100u << false;
+    QTest::newRow("keys pressed after a click") << altF4Down << true << 50u << 110u << false;
+    QTest::newRow("the window system tells no keys") << altF4Down << false << 110u << 800u << false;
 }
 
-// A close request for the main window is ignored only while the keys that closed another
-// window are held down still, never let go since.
+// A close request for the main window is ignored only when the keys that closed another
+// window were held down still at the moment it was asked, never let go in between.
 void CommandsTest::onlyTheHeldKeysRepeatIsIgnored()
 {
-    QFETCH(KeysAt, atOtherClose);
-    QFETCH(bool, releasedBetween);
-    QFETCH(KeysAt, atMainClose);
+    QFETCH(KeyEvents, keys);
+    QFETCH(bool, told);
+    QFETCH(uint32_t, otherClosedAt);
+    QFETCH(uint32_t, mainClosedAt);
     QFETCH(bool, ignored);
+    QWidget other;
+    platform_.keysTold = told;
+    for (const KeyAt& k : keys)
+        platform_.keys.keyChanged(k.time, k.key, k.pressed);
+    platform_.keys.closeAsked(uintptr_t(other.winId()), otherClosedAt);
+    platform_.keys.closeAsked(uintptr_t(window_->winId()), mainClosedAt);
     HeldCloseKeyGuard guard(*window_, platform_, nullptr);
-    platform_.keysHeld = atOtherClose;
-    guard.otherWindowClosed();
-    if (releasedBetween) {
-        platform_.keysHeld = HeldKeys();
-        QTRY_VERIFY2(!guard.watching(), "the keys' release was never seen");
-    }
-    platform_.keysHeld = atMainClose;
+    guard.otherWindowClosed(other);
     QCOMPARE(guard.isRepeatOfAnotherClose(), ignored);
-    // Once they are let go, the next request is taken.
-    platform_.keysHeld = HeldKeys();
-    QVERIFY(!guard.isRepeatOfAnotherClose());
-    platform_.keysHeld = std::nullopt;
 }
 
 QTEST_MAIN(CommandsTest)
