@@ -96,8 +96,6 @@ QString CellAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name)
         return playable() ? boardName(cell_ / n, cell_ % n, plus, matchesTarget(cell_, plus))
                           : targetName(cell_ / n, cell_ % n, plus);
-    if (t == QAccessible::Description && playable())
-        return plus ? QStringLiteral("上下左右のマスを反転します") : QStringLiteral("斜めのマスを反転します");
     return {};
 }
 

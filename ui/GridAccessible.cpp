@@ -31,7 +31,10 @@ QString GridAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name)
         return grid_->name();
     if (t == QAccessible::Description && grid_->playable())
-        return QStringLiteral("矢印キーでマスを選び、スペースキーかEnterキーでクリックします");
+        // Told once, as the keys reach the board: each cell then says only where it is, its
+        // piece and whether it matches.
+        return QStringLiteral("矢印キーでマスを選び、スペースキーかEnterキーでクリックします。"
+                              "キャラクタは上下左右のマスを、コマは斜めのマスを反転します");
     return {};
 }
 

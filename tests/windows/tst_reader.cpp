@@ -108,6 +108,8 @@ void ReaderTest::gridsAsAssistiveToolsSeeThem()
                               : QString("完成図 %1行%2列 %3").arg(i / size + 1).arg(i % size + 1)
                                     .arg(plus ? "キャラクタ" : "コマ"));
             QCOMPARE(cell->role(), playable ? QAccessible::Button : QAccessible::StaticText);
+            // A step is short: what a piece flips is the board's to tell, once.
+            QCOMPARE(cell->text(QAccessible::Description), QString());
             QAccessibleActionInterface* actions = cell->actionInterface();
             QCOMPARE(actions ? actions->actionNames() : QStringList(),
                      playable ? QStringList{QAccessibleActionInterface::pressAction()} : QStringList());
@@ -121,6 +123,8 @@ void ReaderTest::gridsAsAssistiveToolsSeeThem()
     }
     // The board's cell under the cursor is the focused one.
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.Picture1);
+    const QString rules = board->text(QAccessible::Description);
+    QVERIFY2(rules.contains("キャラクタは上下左右のマス") && rules.contains("コマは斜めのマス"), qPrintable(rules));
     fixture_.key(Qt::Key_Right);
     QCOMPARE(board->focusChild(), board->child(1));
     QVERIFY(board->child(1)->state().focused);
