@@ -172,8 +172,24 @@ def distances_from(target):
     return distance
 
 
+def keys_to(at, cell):
+    """The fewest keys that take the cursor from `at` to `cell`: arrows, Home or End within the
+    row, Ctrl+Home or Ctrl+End to the corners, or the cell's row and column as two digits."""
+    r, c = divmod(at, SIZE)
+    tr, tc = divmod(cell, SIZE)
+    if at == cell:
+        return []
+    routes = [(["Down" if tr > r else "Up"] * abs(tr - r)) + (["Right" if tc > c else "Left"] * abs(tc - c)),
+              [str(tr + 1), str(tc + 1)]]
+    if tr == r and tc in (0, SIZE - 1):
+        routes.append(["Home" if tc == 0 else "End"])
+    if cell in (0, SIZE * SIZE - 1):
+        routes.append(["ctrl+Home" if cell == 0 else "ctrl+End"])
+    return min(routes, key=len)
+
+
 def fewest_keys(board, cursor, distance):
-    """The clicks of a shortest solution that needs the fewest arrow keys between them."""
+    """The clicks of a shortest solution that needs the fewest keys between them."""
     memo = {}
 
     def best(b, at):
@@ -184,9 +200,8 @@ def fewest_keys(board, cursor, distance):
             for cell in range(SIZE * SIZE):
                 nb = after(b, cell)
                 if distance.get(nb) == distance[b] - 1:
-                    walk = abs(cell // SIZE - at // SIZE) + abs(cell % SIZE - at % SIZE)
                     cost, rest = best(nb, cell)
-                    options.append((walk + 1 + cost, [cell] + rest))
+                    options.append((len(keys_to(at, cell)) + 1 + cost, [cell] + rest))
             memo[(b, at)] = min(options)
         return memo[(b, at)]
 
@@ -221,12 +236,18 @@ distance = distances_from(target)
 plan = fewest_keys(board, cursor, distance)
 by_ear = 0
 for step, cell in enumerate(plan):
-    while cursor != cell:
-        r, c = divmod(cursor, SIZE)
-        key = "Down" if r < cell // SIZE else "Up" if r > cell // SIZE else "Right" if c < cell % SIZE else "Left"
-        cursor += {"Down": SIZE, "Up": -SIZE, "Right": 1, "Left": -1}[key]
-        press(key, rf"{cursor // SIZE + 1}行{cursor % SIZE + 1}列", f"{key} towards cell {cell}")
+    route = keys_to(cursor, cell)
+    for i, key in enumerate(route):
         by_ear += 1
+        if key.isdigit() and i == 0:
+            # The row's digit moves nothing yet: the column's names the cell.
+            subprocess.run(["xdotool", "key", key], check=True)
+            continue
+        if key in ("Down", "Up", "Right", "Left"):
+            cursor += {"Down": SIZE, "Up": -SIZE, "Right": 1, "Left": -1}[key]
+        else:
+            cursor = cell
+        press(key, rf"{cursor // SIZE + 1}行{cursor % SIZE + 1}列", f"{key} towards cell {cell}")
     last = step == len(plan) - 1
     press("space", r"おめでどう" if last else rf"notification \dマス反転( \d行\d列)+ 回数 {step + 1} ",
           f"click {step + 1} of {len(plan)} by ear")
