@@ -3,8 +3,8 @@
 #include "Zoom.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace {
 QFont make(const QString& family, qreal points, bool bold, bool underline)

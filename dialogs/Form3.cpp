@@ -88,7 +88,6 @@ void Form3::showEvent(QShowEvent* event)
             option->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-
 void Form3::describeTargets()
 {
     // Each option carries the target it gives, so a reader hears it with the option itself as

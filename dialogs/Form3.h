@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <array>
-#include <vector>
 
 class CaptionFrame;
 class OptionButton;
@@ -44,7 +43,7 @@ private:
     void describeForReaders();
     static void tabToTheChosen(QButtonGroup* group);
     void choiceMade();
-    // Tells a listener the target the choice gives.
+    // Gives each option, for readers, the target choosing it gives.
     void describeTargets();
 
     // Choices made before this are the dialog's own setting up, not the player's.

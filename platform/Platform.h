@@ -8,8 +8,8 @@ class QWidget;
 class RandomSource;
 
 // The services the game takes from its surroundings: modal message boxes, the event pump,
-// the random source, the help engine, the keyboard's state and ending the program. The main window is handed one
-// when it is made; tests hand it their own.
+// the random source, the help engine, the keyboard's history and ending the program. The
+// main window is handed one when it is made; tests hand it their own.
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -18,7 +18,7 @@ bool StartupChecks::beforeDisplayOpens(int argc, char** argv)
         return false;
     }
     preferX11WhereAvailable();
-    const char* x11 = displayArgument_ ? displayArgument_ : std::getenv("DISPLAY");
+    const char* x11 = x11Display();
     if (!StartupSettings::screenNumberUsable(x11)) {
         DisplayGuard::reportNoDisplay(program, x11, "no such screen");
         return false;
@@ -41,6 +41,11 @@ const char* StartupChecks::displayArgument(int argc, char** argv)
     return nullptr;
 }
 
+const char* StartupChecks::x11Display()
+{
+    return displayArgument_ ? displayArgument_ : std::getenv("DISPLAY");
+}
+
 const char* StartupChecks::namedDisplay()
 {
     if (displayArgument_)
@@ -58,7 +63,7 @@ void StartupChecks::preferX11WhereAvailable()
     // window and only a close button on the dialogs, where Qt 6.4's own Wayland title bars show
     // all three on every window and cut the dialogs' titles. QT_QPA_PLATFORM still decides.
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    const char* x11 = displayArgument_ ? displayArgument_ : std::getenv("DISPLAY");
+    const char* x11 = x11Display();
     if ((!chosen || !*chosen) && x11 && *x11)
         qputenv("QT_QPA_PLATFORM", "xcb");
 }

@@ -9,9 +9,9 @@ public:
     // numbers, a scale below 1 taken over by the program.
     // The arguments are the program's as given (Qt's -display among them).
     static bool beforeDisplayOpens(int argc, char** argv);
-    // Once it is open: missing fonts are told (the game runs on), the screen shows enough colours, and the scale Qt draws at is settled
-    // (which may start the program again, with `given`: its arguments as it was started with
-    // them, before Qt took its own).
+    // Once it is open: missing fonts are told (the game runs on), the screen shows enough
+    // colours, and the scale Qt draws at is settled (which may start the program again, with
+    // `given`: its arguments as it was started with them, before Qt took its own).
     static bool onceDisplayIsOpen(const char* program, char** given);
 
     // The display the arguments (-display) or else the environment names, X11's first;
@@ -20,6 +20,8 @@ public:
 
 private:
     static const char* displayArgument(int argc, char** argv);
+    // The X11 display: -display's, or else DISPLAY's; nullptr when neither names one.
+    static const char* x11Display();
     static void preferX11WhereAvailable();
     static void tellMissingFonts();
     static bool displayAvailable();

@@ -87,7 +87,6 @@ private:
     QPointer<Form2> form2_;                          // the about box, made when first needed
     Announcer* announcer_ = nullptr;
     BoardTeller* teller_ = nullptr;
-    // The board cells the move in progress has flipped, for its message.
     std::unique_ptr<WindowLossWatch> lossWatch_;
     HeldCloseKeyGuard* heldCloseKey_ = nullptr;
 };

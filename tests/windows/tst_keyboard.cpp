@@ -85,7 +85,7 @@ void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges_data()
     QTest::newRow("back up 5x5") << 5 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up} << 6;
     // Grid keys: Home and End within the row, Ctrl with them to the board's corners, and two
     // digits to a cell by its row and column.
-    const int ctrlHome = Qt::ControlModifier | Qt::Key_Home, ctrlEnd = Qt::ControlModifier | Qt::Key_End;
+    const int ctrlHome = (Qt::ControlModifier | Qt::Key_Home).toCombined(), ctrlEnd = (Qt::ControlModifier | Qt::Key_End).toCombined();
     QTest::newRow("End on row 2 of 4x4") << 4 << QList<int>{Qt::Key_Down, Qt::Key_End} << 7;
     QTest::newRow("Home back on row 2 of 4x4") << 4 << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << 4;
     QTest::newRow("Ctrl+End 5x5") << 5 << QList<int>{ctrlEnd} << 24;
