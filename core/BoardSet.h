@@ -1,21 +1,30 @@
 #pragma once
-#include "PackedMoves.h"
+#include "IndexedMoves.h"
 #include "WordArray.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// A set of boards of one size as a bit array over every board: 2^cells bits, 64 boards to a
-// machine word (4 MB at 5×5). Applying a move to every board of a set at once is a
-// permutation of its bits, since the move is an exclusive-or with one of two masks.
+// A set of board numbers (BoardNumbering) as a bit array over every number: 2^bits bits, 64
+// to a machine word (2 MB for the numbers of a 5×5 search). Applying a move to every board of
+// a set at once is a permutation of its bits, since the move is an exclusive-or with one of
+// two masks.
 class BoardSet {
 public:
-    explicit BoardSet(int cells);
-    // Words a set over all boards of `cells` cells takes.
-    static size_t wordsFor(int cells);
+    // Blocks (IndexedMoves) a gathering pass may leave alone: those of the set it reads from
+    // that hold nothing, and those of the set it fills that can take nothing more. Either may
+    // be empty.
+    struct Skips {
+        const uint8_t* sourceEmpty = nullptr;
+        const uint8_t* targetFull = nullptr;
+    };
 
-    int cells() const { return cells_; }
+    explicit BoardSet(int bits);
+    // Words a set over all numbers of `bits` bits takes.
+    static size_t wordsFor(int bits);
+
+    int bits() const { return bits_; }
     size_t words() const { return words_.size(); }
     uint64_t word(size_t i) const { return words_[i]; }
     bool contains(PackedBoard board) const { return (words_[board >> 6] >> (board & 63)) & 1; }
@@ -25,12 +34,13 @@ public:
     bool intersects(const BoardSet& other) const;
 
     // Adds every board that a click on `cell` makes of a board in `from`. Only the words
-    // [first, last) of this set are written, so threads that own separate ranges may fill one
-    // set at once.
-    void addMovedBy(const BoardSet& from, const PackedMoves& moves, int cell, size_t first, size_t last);
+    // [first, last) of this set are written, both on block boundaries (IndexedMoves), so
+    // threads that own separate ranges may fill one set at once.
+    void addMovedBy(const BoardSet& from, const IndexedMoves& moves, int cell, size_t first, size_t last,
+                    const Skips* skips = nullptr);
     // Adds every board one click on any cell makes of the boards in the listed words of
     // `from`: the cheaper road while only a few words hold boards.
-    void addEveryMoveOf(const BoardSet& from, const PackedMoves& moves, const std::vector<uint32_t>& fromWords);
+    void addEveryMoveOf(const BoardSet& from, const IndexedMoves& moves, const std::vector<uint32_t>& fromWords);
     // this = this & ~other; this = this | other.
     void remove(const BoardSet& other);
     void add(const BoardSet& other);
@@ -42,6 +52,6 @@ public:
     static int64_t countBits(const uint64_t* words, size_t count);
 
 private:
-    int cells_;
+    int bits_;
     WordArray words_;
 };

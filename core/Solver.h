@@ -1,5 +1,7 @@
 #pragma once
+#include "BoardNumbering.h"
 #include "BoardSet.h"
+#include "IndexedMoves.h"
 #include "PackedMoves.h"
 #include "WordArray.h"
 
@@ -9,18 +11,20 @@
 #include <vector>
 
 // The shortest way home for every board of one size and target: a breadth-first search from
-// the target over all 2^cells boards, a whole layer of boards moved at once. Since every move
+// the target over all boards of its half (BoardNumbering), a whole layer of boards moved at
+// once. Since every move
 // undoes itself, the moves that lead out from the target also lead back, and a board's
 // distance from the target is the fewest moves that solve it.
 //
-// The table keeps each board's distance modulo 3 in two bits (8 MB at 5×5), with 0 for a
+// The table keeps each board's distance modulo 3 in two bits (4 MB at 5×5), with 0 for a
 // board that cannot be reached. A board's neighbours lie one move nearer, as far, or one move
 // farther, three different values modulo 3, so the neighbour one less modulo 3 is one move
 // nearer: that is the best move, and following best moves home counts the exact distance.
 class Solver {
 public:
     static constexpr int Unreachable = -1;
-    // Told each layer of the search as it is found: its distance and its boards.
+    // Told each layer of the search as it is found: its distance and its boards, as numbers
+    // of numbering().
     using LayerSeen = std::function<void(int distance, const BoardSet& layer)>;
 
     struct Options {
@@ -38,6 +42,7 @@ public:
     int pattern() const { return pattern_; }
     PackedBoard target() const { return target_; }
     const PackedMoves& moves() const { return moves_; }
+    const BoardNumbering& numbering() const { return indexed_.numbering(); }
     // False when the search was stopped before it ended; such a table answers nothing.
     bool complete() const { return complete_; }
 
@@ -58,17 +63,22 @@ public:
 private:
     void search(const Options& options);
     bool stopped(const Options& options) const;
-    // Keeps the boards of `next` not reached before, in words [first, last), as `distance`;
-    // returns how many there were.
+    // Keeps the boards of `next` not reached before, in words [first, last) (whole blocks), as
+    // `distance`, and marks the blocks that found none and those now full; returns how many
+    // boards there were.
     int64_t settle(BoardSet& next, int distance, size_t first, size_t last);
     // 0 for a board never reached, else its distance modulo 3, plus one.
     unsigned code(PackedBoard board) const;
 
     PackedMoves moves_;
+    IndexedMoves indexed_;
     int pattern_;
     PackedBoard target_;
-    // Two words for each word of boards: the low bits of the codes, then the high bits.
+    // Two words for each word of numbers: the low bits of the codes, then the high bits.
     WordArray codes_;
+    // For each block during the search: the last layer found nothing there; every board there
+    // has been reached.
+    std::vector<uint8_t> emptyBlocks_, fullBlocks_;
     std::vector<int64_t> layers_;
     bool complete_ = false;
 };

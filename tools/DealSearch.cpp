@@ -6,6 +6,7 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <vector>
 
@@ -16,14 +17,18 @@
 // Each step is shared out over the cores: every thread owns a range of words in each set.
 BoardSet DealSearch::dealtBoards(const PackedMoves& moves, PackedBoard target)
 {
+    const IndexedMoves everyBoard{BoardNumbering(moves.size())};
     const int cells = moves.cells();
     std::vector<BoardSet> endedOn(cells, BoardSet(cells)), next(cells, BoardSet(cells)), before(cells, BoardSet(cells));
     for (int c = 0; c < cells; ++c)
         endedOn[c].insert(moves.after(target, c));
     const size_t words = endedOn[0].words();
     LayerCrew crew(LayerCrew::membersFor(words));
+    // Each part whole blocks, as the moves' passes take them.
+    const size_t blocks = everyBoard.blocks(), blockWords = everyBoard.blockWords();
     const auto range = [&](int part) {
-        return std::pair(words * size_t(part) / size_t(crew.members()), words * size_t(part + 1) / size_t(crew.members()));
+        return std::pair(blocks * size_t(part) / size_t(crew.members()) * blockWords,
+                         blocks * size_t(part + 1) / size_t(crew.members()) * blockWords);
     };
     for (int k = 2; k <= DealRule::movesPerPass(moves.size()); ++k) {
         crew.run([&](int part) {
@@ -46,7 +51,7 @@ BoardSet DealSearch::dealtBoards(const PackedMoves& moves, PackedBoard target)
             const auto [first, last] = range(part);
             for (int c = 0; c < cells; ++c) {
                 std::fill(next[c].data() + first, next[c].data() + last, 0);
-                next[c].addMovedBy(before[c], moves, c, first, last);
+                next[c].addMovedBy(before[c], everyBoard, c, first, last);
             }
         });
         std::swap(endedOn, next);
@@ -60,12 +65,26 @@ BoardSet DealSearch::dealtBoards(const PackedMoves& moves, PackedBoard target)
     return ends;
 }
 
+// The boards of `boards` as the numbers of `numbering`, each kept in the half it numbers.
+BoardSet DealSearch::numbered(const BoardSet& boards, const BoardNumbering& numbering)
+{
+    BoardSet numbers(numbering.bits());
+    for (size_t w = 0; w < boards.words(); ++w)
+        for (uint64_t bits = boards.word(w); bits; bits &= bits - 1) {
+            const int64_t number = numbering.numberOf(PackedBoard(w * 64 + size_t(std::countr_zero(bits))));
+            if (number != BoardNumbering::OtherHalf)
+                numbers.insert(PackedBoard(number));
+        }
+    return numbers;
+}
+
 DealFacts DealSearch::factsFor(int size, int pattern)
 {
     DealFacts facts;
     facts.size = size;
     facts.pattern = pattern;
-    const BoardSet dealt = dealtBoards(PackedMoves(size), Solver::targetOf(size, pattern));
+    const PackedBoard target = Solver::targetOf(size, pattern);
+    const BoardSet dealt = numbered(dealtBoards(PackedMoves(size), target), BoardNumbering(size, target));
     facts.dealtBoards = dealt.count();
     // The farthest layer of the search that still holds a board a deal can give.
     Solver::Options options;

@@ -12,6 +12,9 @@ public:
     static DealFacts factsFor(int size, int pattern);
     // Every board a deal can give from the target, by the game's deal rule.
     static BoardSet dealtBoards(const PackedMoves& moves, PackedBoard target);
+    // The boards of a set over every board, as the numbers of `numbering` (a board of the half it
+    // leaves out is dropped).
+    static BoardSet numbered(const BoardSet& boards, const BoardNumbering& numbering);
     // The facts as tumblet-dealfacts prints them, the pattern by the name the player sees.
     static std::string describe(const DealFacts& facts);
 };

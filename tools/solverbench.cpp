@@ -49,9 +49,9 @@ double bestBuildSeconds(int size, int pattern, int threads)
 
 // One thread streaming the search's bytes: per layer, the layer read, the next layer written,
 // and both planes of the table read and written.
-double trafficLimitSeconds(int cells, int layers)
+double trafficLimitSeconds(int bits, int layers)
 {
-    const size_t words = BoardSet::wordsFor(cells);
+    const size_t words = BoardSet::wordsFor(bits);
     std::vector<uint64_t> layer(words, 1), next(words), codes(2 * words, 2);
     double best = 1e9;
     uint64_t sink = 0;
@@ -110,7 +110,7 @@ int main()
             const double all = bestBuildSeconds(size, pattern, cores);
             const long peak = peakKilobytes();
             const Solver solver(size, pattern);
-            const double limit = trafficLimitSeconds(size * size, solver.farthest() + 1);
+            const double limit = trafficLimitSeconds(solver.numbering().bits(), solver.farthest() + 1);
             std::printf("%dx%d Pattern%d %9.2f %9.2f %9.3f %7.1f %8.2f %8.2f %9.0f\n", size, size, pattern + 1,
                         one * 1e3, all * 1e3, limit * 1e3, one / limit, solver.bytes() / 1048576.0,
                         peak / 1024.0, bestMoveNanoseconds(solver));

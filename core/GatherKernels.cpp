@@ -1,0 +1,108 @@
+// Compiled once for each vector width (GATHER_KERNELS_NAME names the table, and the compiler's
+// options choose the instructions), so everything here stays inside this file: a function
+// shared with other files could be taken from a build for a wider processor.
+#include "GatherKernels.h"
+
+namespace {
+constexpr int WordBits = 6;
+
+// Bits whose position has bit j clear, for j = 0..5.
+constexpr uint64_t PositionBitClear[WordBits] = {
+    0x5555555555555555ull, 0x3333333333333333ull, 0x0f0f0f0f0f0f0f0full,
+    0x00ff00ff00ff00ffull, 0x0000ffff0000ffffull, 0x00000000ffffffffull};
+
+// Swaps each group of 2^J bits with its neighbour: position p goes to p ^ 2^J.
+template <int J>
+inline uint64_t swapGroups(uint64_t word)
+{
+    constexpr int shift = 1 << J;
+    return ((word >> shift) & PositionBitClear[J]) | ((word & PositionBitClear[J]) << shift);
+}
+
+// Moves each bit at position p of `word` to position p ^ Low, with no branch left at run time.
+template <unsigned Low>
+inline uint64_t moved(uint64_t word)
+{
+    if constexpr ((Low & 1) != 0) word = swapGroups<0>(word);
+    if constexpr ((Low & 2) != 0) word = swapGroups<1>(word);
+    if constexpr ((Low & 4) != 0) word = swapGroups<2>(word);
+    if constexpr ((Low & 8) != 0) word = swapGroups<3>(word);
+    if constexpr ((Low & 16) != 0) word = swapGroups<4>(word);
+    if constexpr ((Low & 32) != 0) word = swapGroups<5>(word);
+    return word;
+}
+
+// `count` words from `start`, each word w of them from in[w ^ flip]. Below flip's lowest bit
+// the words run straight, so the loop goes in straight segments of that many words: known at
+// compile time up to eight words, a vector loop beyond.
+template <unsigned Low, size_t Segment, bool Keep>
+inline void segments(uint64_t* __restrict out, const uint64_t* __restrict in, size_t start, size_t count,
+                     size_t flip, const uint64_t* __restrict keep, size_t length = Segment)
+{
+    for (size_t s = 0; s < count; s += length) {
+        const uint64_t* __restrict from = in + ((start + s) ^ flip);
+        for (size_t j = 0; j < length; ++j)
+            out[s + j] |= Keep ? moved<Low>(from[j]) & keep[s + j] : moved<Low>(from[j]);
+    }
+}
+
+template <unsigned Low, bool Keep>
+inline void gather(uint64_t* out, const uint64_t* in, size_t start, size_t count, size_t flip, const uint64_t* keep)
+{
+    const size_t straight = flip == 0 ? count : flip & (~flip + 1);
+    switch (straight) {
+    case 1: segments<Low, 1, Keep>(out, in, start, count, flip, keep); break;
+    case 2: segments<Low, 2, Keep>(out, in, start, count, flip, keep); break;
+    case 4: segments<Low, 4, Keep>(out, in, start, count, flip, keep); break;
+    default: segments<Low, 8, Keep>(out, in, start, count, flip, keep, straight < count ? straight : count); break;
+    }
+}
+
+inline bool sideOf(size_t block, uint32_t ofBlock)
+{
+    return __builtin_popcountll(block & ofBlock) % 2 == 1;
+}
+
+template <GatherPass::Mode Mode, unsigned Low>
+void pass(const GatherPass& p)
+{
+    const size_t words = p.blockWords;
+    for (size_t block = p.firstBlock; block < p.lastBlock; ++block) {
+        const size_t source = block ^ p.blockFlip;
+        if ((p.targetFull && p.targetFull[block]) || (p.sourceEmpty && p.sourceEmpty[source]))
+            continue;
+        const bool side = sideOf(block, p.ofBlock);
+        uint64_t* out = p.out + block * words;
+        const uint64_t* in = p.in + source * words;
+        if constexpr (Mode == GatherPass::Whole) {
+            if (side == p.side)
+                gather<Low, false>(out, in, 0, words, p.wordFlip, nullptr);
+        } else if constexpr (Mode == GatherPass::Runs) {
+            const size_t first = (side != p.side) ? p.run : 0;
+            for (size_t run = first; run < words; run += 2 * p.run)
+                gather<Low, false>(out + run, in, run, p.run, p.wordFlip, nullptr);
+        } else {
+            gather<Low, true>(out, in, 0, words, p.wordFlip, p.keep[side]);
+        }
+    }
+}
+
+template <unsigned... Low>
+struct Table {
+    static constexpr GatherKernels of(const char* name)
+    {
+        return GatherKernels{name,
+                             {{&pass<GatherPass::Whole, Low>...},
+                              {&pass<GatherPass::Runs, Low>...},
+                              {&pass<GatherPass::Kept, Low>...}}};
+    }
+};
+
+// Table<0, 1, ..., 63>.
+template <unsigned N, unsigned... Low>
+struct Lows : Lows<N - 1, N - 1, Low...> {};
+template <unsigned... Low>
+struct Lows<0, Low...> : Table<Low...> {};
+} // namespace
+
+extern const GatherKernels GATHER_KERNELS_NAME = Lows<64>::of(GATHER_KERNELS_TITLE);

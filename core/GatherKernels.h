@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// One pass of the search's innermost loop over a range of blocks of a set:
+//   out[w] |= moved(in[w ^ flip]) & keep    for the words w of the blocks it takes
+// where `moved` sends the bit at position p of a word to p ^ low (low chosen by the table's
+// index). Which blocks, and which words of them, the pass takes depends on the block's side:
+// the parity of its number's bits in `ofBlock`.
+struct GatherPass {
+    enum Mode : uint8_t {
+        // The blocks whose side is `side`, whole.
+        Whole,
+        // Every block, the runs of `run` words whose run bit, with the block's side, is `side`.
+        Runs,
+        // Every block, each word kept by keep[side of block][word].
+        Kept,
+    };
+    uint64_t* out;
+    const uint64_t* in;
+    size_t firstBlock, lastBlock;
+    size_t blockWords;
+    // The exclusive-or of a word's number, as the block it lies in and the word within it.
+    size_t blockFlip, wordFlip;
+    uint32_t ofBlock;
+    bool side;
+    size_t run;
+    const uint64_t* keep[2];
+    // Blocks to pass over: a source block that holds nothing, a block of `out` already full.
+    // Either may be null.
+    const uint8_t* sourceEmpty;
+    const uint8_t* targetFull;
+};
+
+// The loop built once for each vector width the processor may offer; KernelChoice takes the
+// widest this processor runs.
+struct GatherKernels {
+    using Pass = void (*)(const GatherPass& pass);
+    const char* name;
+    // By mode, then by low.
+    Pass pass[3][64];
+};
+
+// Words a block of a set holds at most.
+inline constexpr size_t GatherBlockWords = 64;
+
+extern const GatherKernels BaselineGatherKernels;
+#if defined(__x86_64__)
+extern const GatherKernels Avx2GatherKernels;
+extern const GatherKernels Avx512GatherKernels;
+#endif

@@ -1,0 +1,45 @@
+#include "IndexedMoves.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+constexpr int WordBits = 6;
+// Runs shorter than this many words go through the kept pattern instead: the loop over so few
+// words costs more than a second pass.
+constexpr size_t ShortestRun = 8;
+
+bool odd(uint64_t bits)
+{
+    return std::popcount(bits) % 2 == 1;
+}
+} // namespace
+
+IndexedMoves::IndexedMoves(const BoardNumbering& numbering)
+    : numbering_(numbering),
+      words_(std::max<size_t>(1, (size_t(1) << numbering.bits()) >> WordBits)),
+      blockWords_(std::min<size_t>(64, words_)),
+      blockShift_(WordBits + std::countr_zero(blockWords_))
+{
+    const PackedMoves board(numbering.size());
+    const uint32_t withinBlock = (uint32_t(1) << blockShift_) - 1;
+    for (int cell = 0; cell < board.cells(); ++cell) {
+        Move m;
+        m.plus = numbering.bitsOf(board.plusMask(cell));
+        m.diag = numbering.bitsOf(board.diagMask(cell));
+        const int bit = numbering.bitOf(cell);
+        const uint32_t condition = bit >= 0 ? uint32_t(1) << bit : numbering.leftOutParity();
+        m.flip = bit < 0 && numbering.leftOutFlip();
+        m.inBlock = condition & withinBlock;
+        m.ofBlock = condition >> blockShift_;
+        if (std::popcount(m.inBlock) == 1 && m.inBlock >= (uint32_t(ShortestRun) << WordBits))
+            m.run = size_t(m.inBlock) >> WordBits;
+        for (size_t word = 0; word < blockWords_; ++word)
+            for (int position = 0; position < 64; ++position) {
+                const uint64_t number = (word << WordBits) | uint64_t(position);
+                const bool diagonal = odd(number & m.inBlock) != m.flip;
+                (diagonal ? m.diagKeep : m.plusKeep)[word] |= uint64_t(1) << position;
+            }
+        moves_.push_back(m);
+    }
+}
