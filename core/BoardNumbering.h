@@ -41,6 +41,7 @@ public:
     uint32_t bitsOf(PackedBoard cells) const;
 
 private:
+    static std::vector<int> inGroups(std::vector<std::vector<int>> orbits, std::vector<int> groups);
     void lookUp();
 
     int size_;

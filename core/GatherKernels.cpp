@@ -87,6 +87,35 @@ void pass(const GatherPass& p)
     }
 }
 
+int64_t settle(uint64_t* __restrict found, uint64_t* __restrict planes, size_t count, uint64_t low, uint64_t high,
+               uint64_t* unreached)
+{
+    uint64_t left = 0;
+    int64_t boards = 0;
+    for (size_t w = 0; w < count; ++w) {
+        const uint64_t seen = planes[2 * w] | planes[2 * w + 1];
+        const uint64_t fresh = found[w] & ~seen;
+        found[w] = fresh;
+        planes[2 * w] |= fresh & low;
+        planes[2 * w + 1] |= fresh & high;
+        left |= ~(seen | fresh);
+        boards += __builtin_popcountll(fresh);
+    }
+    *unreached = left;
+    return boards;
+}
+
+int64_t mark(const uint64_t* __restrict found, uint64_t* __restrict planes, size_t count, uint64_t low, uint64_t high)
+{
+    int64_t boards = 0;
+    for (size_t w = 0; w < count; ++w) {
+        planes[2 * w] |= found[w] & low;
+        planes[2 * w + 1] |= found[w] & high;
+        boards += __builtin_popcountll(found[w]);
+    }
+    return boards;
+}
+
 template <unsigned... Low>
 struct Table {
     static constexpr GatherKernels of(const char* name)
@@ -94,7 +123,9 @@ struct Table {
         return GatherKernels{name,
                              {{&pass<GatherPass::Whole, Low>...},
                               {&pass<GatherPass::Runs, Low>...},
-                              {&pass<GatherPass::Kept, Low>...}}};
+                              {&pass<GatherPass::Kept, Low>...}},
+                             &settle,
+                             &mark};
     }
 };
 

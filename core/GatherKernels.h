@@ -36,9 +36,19 @@ struct GatherPass {
 // widest this processor runs.
 struct GatherKernels {
     using Pass = void (*)(const GatherPass& pass);
+    // Over `count` words of a layer just found and the table's two planes for them (interleaved,
+    // two words a word): drops from `found` the boards the planes already hold, adds the rest
+    // to the planes as `low` and `high` say (all ones or none each), and returns how many
+    // boards that left; `unreached` gets the boards still in neither.
+    using Settle = int64_t (*)(uint64_t* found, uint64_t* planes, size_t count, uint64_t low, uint64_t high,
+                               uint64_t* unreached);
+    // The same for boards known to be new: adds them to the planes and returns how many.
+    using Mark = int64_t (*)(const uint64_t* found, uint64_t* planes, size_t count, uint64_t low, uint64_t high);
     const char* name;
     // By mode, then by low.
     Pass pass[3][64];
+    Settle settle;
+    Mark mark;
 };
 
 // Words a block of a set holds at most.

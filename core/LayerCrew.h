@@ -1,6 +1,8 @@
 #pragma once
-#include <barrier>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -23,11 +25,15 @@ public:
     void run(const std::function<void(int part)>& job);
 
 private:
+    static constexpr std::chrono::microseconds SpinFor{200};
+    template <typename T>
+    static void awaitChange(const std::atomic<T>& value, T old);
     void serve(int part);
 
     int members_;
-    std::barrier<> start_;
-    std::barrier<> done_;
+    // Counts the jobs handed out; the helpers still at the current one.
+    std::atomic<uint64_t> round_ = 0;
+    std::atomic<int> busy_ = 0;
     const std::function<void(int)>* job_ = nullptr;
     bool leaving_ = false;
     std::vector<std::thread> helpers_;

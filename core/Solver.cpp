@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include "GameState.h"
+#include "KernelChoice.h"
 #include "LayerCrew.h"
 #include "TargetPatterns.h"
 
@@ -13,12 +14,18 @@ namespace {
 // every thread. Gathering passes over blocks the layer left empty, so it pays already where the
 // boards are a thirty-second of the words.
 constexpr size_t SparseSharePerThread = 32;
-// Words of the next layer gathered together: 32 KB, within the processor's own caches.
-constexpr size_t ChunkWords = 4096;
+// Blocks of the next layer gathered together: 32 KB, within the processor's own caches.
+constexpr size_t ChunkBlocks = 64;
 
 unsigned codeFor(int distance)
 {
     return unsigned(distance % 3) + 1;
+}
+
+// All ones where `code` has the plane's bit.
+uint64_t plane(unsigned code, unsigned bit)
+{
+    return (code & bit) ? ~uint64_t(0) : 0;
 }
 
 unsigned nearerCode(unsigned code)
@@ -41,8 +48,9 @@ Solver::Solver(int size, int pattern) : Solver(size, pattern, Options{})
 }
 
 Solver::Solver(int size, int pattern, const Options& options)
-    : moves_(size), indexed_(BoardNumbering(size, targetOf(size, pattern))), pattern_(pattern),
-      target_(targetOf(size, pattern)), codes_(2 * indexed_.words())
+    : moves_(size), indexed_(BoardNumbering(size, targetOf(size, pattern))),
+      symmetry_(indexed_.numbering(), targetOf(size, pattern), indexed_.blockShift()), pattern_(pattern),
+      target_(targetOf(size, pattern)), codes_(2 * indexed_.blockWords() * symmetry_.canonicalBlocks())
 {
     search(options);
     emptyBlocks_ = {};
@@ -68,95 +76,192 @@ unsigned Solver::code(PackedBoard board) const
     const int64_t number = numbering().numberOf(board);
     if (number == BoardNumbering::OtherHalf)
         return 0;
-    const size_t w = size_t(number) >> 6;
-    const unsigned bit = unsigned(number) & 63;
+    // The table keeps the canonical blocks only; a board elsewhere is as far as its image.
+    const uint32_t kept = symmetry_.canonicalNumber(uint32_t(number));
+    const size_t blockWords = indexed_.blockWords();
+    const size_t w = symmetry_.slotOf(kept >> indexed_.blockShift()) * blockWords + (kept >> 6) % blockWords;
+    const unsigned bit = kept & 63;
     return unsigned((codes_[2 * w] >> bit) & 1) | unsigned(((codes_[2 * w + 1] >> bit) & 1) << 1);
 }
 
-int64_t Solver::settle(BoardSet& next, int distance, size_t first, size_t last)
+std::vector<size_t> Solver::shares(int threads, bool canonical) const
+{
+    const size_t blocks = indexed_.blocks();
+    size_t total = 0;
+    for (size_t block = 0; block < blocks; ++block)
+        total += symmetry_.canonical(block) == canonical;
+    std::vector<size_t> from(size_t(threads) + 1, blocks);
+    from[0] = 0;
+    size_t seen = 0;
+    int t = 1;
+    for (size_t block = 0; block < blocks && t < threads; ++block) {
+        seen += symmetry_.canonical(block) == canonical;
+        while (t < threads && seen * size_t(threads) >= total * size_t(t))
+            from[size_t(t++)] = block + 1;
+    }
+    return from;
+}
+
+int64_t Solver::settle(BoardSet& next, int distance, size_t block)
 {
     const unsigned c = codeFor(distance);
-    const uint64_t lowPlane = (c & 1) ? ~uint64_t(0) : 0, highPlane = (c & 2) ? ~uint64_t(0) : 0;
-    uint64_t* found = next.data();
-    uint64_t* codes = codes_.data();
     const size_t blockWords = indexed_.blockWords();
-    int64_t count = 0;
-    for (size_t block = first / blockWords; block * blockWords < last; ++block) {
-        uint64_t any = 0, unreached = 0;
-        for (size_t w = block * blockWords; w < (block + 1) * blockWords; ++w) {
-            const uint64_t seen = codes[2 * w] | codes[2 * w + 1];
-            const uint64_t fresh = found[w] & ~seen;
-            found[w] = fresh;
-            codes[2 * w] |= fresh & lowPlane;
-            codes[2 * w + 1] |= fresh & highPlane;
-            any |= fresh;
-            unreached |= ~(seen | fresh);
-        }
-        emptyBlocks_[block] = any == 0;
-        fullBlocks_[block] = unreached == 0;
-        if (any)
-            count += BoardSet::countBits(found + block * blockWords, blockWords);
+    uint64_t unreached = 0;
+    const int64_t found = KernelChoice::fastest().settle(next.data() + block * blockWords,
+                                                         codes_.data() + 2 * symmetry_.slotOf(block) * blockWords,
+                                                         blockWords, plane(c, 1), plane(c, 2), &unreached);
+    emptyBlocks_[block] = found == 0;
+    fullBlocks_[block] = unreached == 0;
+    foundIn_[block] = found;
+    return found;
+}
+
+int64_t Solver::copyImage(BoardSet& next, size_t block, bool pushed)
+{
+    const size_t source = symmetry_.sourceOf(block);
+    emptyBlocks_[block] = emptyBlocks_[source];
+    fullBlocks_[block] = fullBlocks_[source];
+    const size_t blockWords = indexed_.blockWords();
+    uint64_t* found = next.data() + block * blockWords;
+    if (!emptyBlocks_[source])
+        symmetry_.copyImage(block, next.data() + source * blockWords, found);
+    else if (pushed)
+        std::fill(found, found + blockWords, 0);
+    return foundIn_[source];
+}
+
+// The blocks a push from the listed words reaches: every move's mask, from every block listed.
+std::vector<uint8_t> Solver::blocksReached(const std::vector<uint32_t>& fromWords) const
+{
+    const size_t blockWords = indexed_.blockWords();
+    const int shift = indexed_.blockShift();
+    std::vector<uint8_t> reached(indexed_.blocks(), 0), from(indexed_.blocks(), 0);
+    for (const uint32_t w : fromWords)
+        from[w / blockWords] = 1;
+    for (size_t block = 0; block < from.size(); ++block)
+        if (from[block])
+            for (int cell = 0; cell < moves_.cells(); ++cell) {
+                reached[block ^ (indexed_.move(cell).plus >> shift)] = 1;
+                reached[block ^ (indexed_.move(cell).diag >> shift)] = 1;
+            }
+    return reached;
+}
+
+int64_t Solver::push(const BoardSet& layer, BoardSet& next, const std::vector<uint32_t>& holding,
+                     std::vector<uint32_t>& nextHolding, int distance)
+{
+    next.addEveryMoveOf(layer, indexed_, holding);
+    const std::vector<uint8_t> reached = blocksReached(holding);
+    const size_t blockWords = indexed_.blockWords();
+    int64_t found = 0;
+    for (size_t block = 0; block < reached.size(); ++block) {
+        foundIn_[block] = 0;
+        if (!reached[block])
+            emptyBlocks_[block] = 1;
+        else if (symmetry_.canonical(block))
+            found += settle(next, distance, block);
     }
-    return count;
+    for (size_t block = 0; block < reached.size(); ++block) {
+        if (!reached[block])
+            continue;
+        if (!symmetry_.canonical(block))
+            found += copyImage(next, block, true);
+        for (size_t w = block * blockWords; w < (block + 1) * blockWords; ++w)
+            if (next.word(w))
+                nextHolding.push_back(uint32_t(w));
+    }
+    return found;
+}
+
+int64_t Solver::gather(const BoardSet& layer, BoardSet& next, int distance, LayerCrew& crew, const Options& options)
+{
+    const size_t blocks = indexed_.blocks(), blockWords = indexed_.blockWords();
+    const int cells = moves_.cells();
+    // Each thread owns a range of the next layer's blocks and gathers into it alone, as many
+    // canonical blocks to gather each and as many images to copy each.
+    if (gatherFrom_.size() != size_t(crew.members()) + 1) {
+        gatherFrom_ = shares(crew.members(), true);
+        copyFrom_ = shares(crew.members(), false);
+    }
+    std::vector<int64_t> foundBy(size_t(crew.members()), 0);
+    // Blocks the layer left empty are read by no pass; blocks already full, and those the
+    // symmetry copies, are not filled. The empty ones are rewritten as each thread settles its
+    // own blocks, so every pass reads a copy of the layer's.
+    const std::vector<uint8_t> empty = emptyBlocks_;
+    std::vector<uint8_t> passOver(blocks);
+    for (size_t block = 0; block < blocks; ++block)
+        passOver[block] = fullBlocks_[block] || !symmetry_.canonical(block);
+    const BoardSet::Skips skips{empty.data(), passOver.data()};
+    // A chunk of the next layer small enough to stay in the processor's nearest cache gathers
+    // from every cell's move before the next chunk begins.
+    crew.run([&](int t) {
+        const size_t first = gatherFrom_[size_t(t)], last = gatherFrom_[size_t(t) + 1];
+        for (size_t chunk = first; chunk < last && !stopped(options); chunk += ChunkBlocks) {
+            const size_t end = std::min(last, chunk + ChunkBlocks);
+            for (int cell = 0; cell < cells; ++cell)
+                next.addMovedBy(layer, indexed_, cell, chunk * blockWords, end * blockWords, &skips);
+            for (size_t block = chunk; block < end; ++block)
+                if (symmetry_.canonical(block))
+                    foundBy[size_t(t)] += settle(next, distance, block);
+        }
+    });
+    // Once every canonical block is settled, the others are their images.
+    if (symmetry_.elements() > 0 && !stopped(options))
+        crew.run([&](int t) {
+            for (size_t block = copyFrom_[size_t(t)]; block < copyFrom_[size_t(t) + 1]; ++block)
+                if (!symmetry_.canonical(block))
+                    foundBy[size_t(t)] += copyImage(next, block, false);
+        });
+    int64_t found = 0;
+    for (int64_t n : foundBy)
+        found += n;
+    return found;
 }
 
 void Solver::search(const Options& options)
 {
-    const int cells = moves_.cells();
     const int bits = numbering().bits();
     BoardSet layer(bits), next(bits);
     const auto home = PackedBoard(numbering().numberOf(target_));
     layer.insert(home);
-    codes_[2 * (home >> 6)] |= uint64_t(1) << (home & 63);
-    const size_t blocks = indexed_.blocks(), blockWords = indexed_.blockWords();
-    emptyBlocks_.assign(blocks, 1);
-    fullBlocks_.assign(blocks, 0);
-    emptyBlocks_[home / (64 * blockWords)] = 0;
+    // Every symmetry keeps the target, so its block is alone in its orbit: canonical.
+    const size_t homeWord = symmetry_.slotOf(home >> indexed_.blockShift()) * indexed_.blockWords() +
+                            (home >> 6) % indexed_.blockWords();
+    codes_[2 * homeWord] |= uint64_t(1) << (home & 63);
+    emptyBlocks_.assign(indexed_.blocks(), 1);
+    fullBlocks_.assign(indexed_.blocks(), 0);
+    foundIn_.assign(indexed_.blocks(), 0);
+    emptyBlocks_[home / (64 * indexed_.blockWords())] = 0;
     layers_.push_back(1);
     if (options.layerSeen)
         options.layerSeen(0, layer);
     const size_t words = layer.words();
     const int threads = LayerCrew::membersFor(words, options.threads);
-    // The words the layer's boards lie in, while they are few.
-    std::vector<uint32_t> holding = {uint32_t(home >> 6)};
+    // The words the layer's boards lie in, where known; likewise for the boards `next` still
+    // holds from the layer before, so it is cleared word by word while the layers are small.
+    std::vector<uint32_t> holding = {uint32_t(home >> 6)}, stale;
+    bool holdingKnown = true, staleKnown = true;
     bool sparse = true;
     // Made at the first large layer.
     std::unique_ptr<LayerCrew> crew;
     for (int d = 1;; ++d) {
         if (stopped(options))
             return;
-        next.clear();
+        if (staleKnown)
+            for (const uint32_t w : stale)
+                next.data()[w] = 0;
+        else
+            next.clear();
+        std::vector<uint32_t> nextHolding;
         int64_t found = 0;
         if (sparse) {
-            next.addEveryMoveOf(layer, indexed_, holding);
-            found = settle(next, d, 0, words);
+            found = push(layer, next, holding, nextHolding, d);
         } else {
-            // Each thread owns a range of the next layer's words and gathers into it alone.
-            std::vector<int64_t> foundBy(size_t(threads), 0);
-            // A chunk of the next layer small enough to stay in the processor's nearest cache
-            // gathers from every cell's move before the next chunk begins.
-            // Blocks the layer left empty are read by no pass, and full ones are not filled. The
-            // empty ones are rewritten as each thread settles its own blocks, so every pass reads
-            // a copy of the layer's.
-            const std::vector<uint8_t> empty = emptyBlocks_;
-            const BoardSet::Skips before{empty.data(), fullBlocks_.data()};
-            auto fill = [&](int t) {
-                const size_t first = blocks * size_t(t) / size_t(threads) * blockWords;
-                const size_t last = blocks * size_t(t + 1) / size_t(threads) * blockWords;
-                for (size_t chunk = first; chunk < last && !stopped(options); chunk += ChunkWords) {
-                    const size_t end = std::min(last, chunk + ChunkWords);
-                    for (int cell = 0; cell < cells; ++cell)
-                        next.addMovedBy(layer, indexed_, cell, chunk, end, &before);
-                    foundBy[size_t(t)] += settle(next, d, chunk, end);
-                }
-            };
             if (!crew)
                 crew = std::make_unique<LayerCrew>(threads);
-            crew->run(fill);
+            found = gather(layer, next, d, *crew, options);
             if (stopped(options))
                 return;
-            for (int64_t n : foundBy)
-                found += n;
         }
         if (found == 0)
             break;
@@ -164,8 +269,15 @@ void Solver::search(const Options& options)
         if (options.layerSeen)
             options.layerSeen(d, next);
         std::swap(layer, next);
+        stale = std::move(holding);
+        staleKnown = holdingKnown;
+        holding = std::move(nextHolding);
+        holdingKnown = sparse;
         sparse = size_t(found) * SparseSharePerThread * size_t(threads) < words;
-        holding = sparse ? wordsHoldingBoards(layer) : std::vector<uint32_t>();
+        if (sparse && !holdingKnown) {
+            holding = wordsHoldingBoards(layer);
+            holdingKnown = true;
+        }
     }
     complete_ = true;
 }

@@ -1,11 +1,14 @@
 #pragma once
 #include "BoardNumbering.h"
 #include "BoardSet.h"
+#include "BoardSymmetry.h"
+#include "LayerCrew.h"
 #include "IndexedMoves.h"
 #include "PackedMoves.h"
 #include "WordArray.h"
 
 #include <atomic>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -62,23 +65,41 @@ public:
 
 private:
     void search(const Options& options);
+    // One layer found from the words of `layer` listed in `holding`, word by word, and the words
+    // of the new layer listed in `nextHolding`. Returns the new layer's boards.
+    int64_t push(const BoardSet& layer, BoardSet& next, const std::vector<uint32_t>& holding,
+                 std::vector<uint32_t>& nextHolding, int distance);
+    std::vector<uint8_t> blocksReached(const std::vector<uint32_t>& fromWords) const;
+    // One layer gathered by the crew over every block. Returns the new layer's boards.
+    int64_t gather(const BoardSet& layer, BoardSet& next, int distance, LayerCrew& crew, const Options& options);
     bool stopped(const Options& options) const;
-    // Keeps the boards of `next` not reached before, in words [first, last) (whole blocks), as
-    // `distance`, and marks the blocks that found none and those now full; returns how many
-    // boards there were.
-    int64_t settle(BoardSet& next, int distance, size_t first, size_t last);
+    // Where each of `threads` threads' range of blocks begins, and the end: an even share of
+    // the canonical blocks, or of the others.
+    std::vector<size_t> shares(int threads, bool canonical) const;
+    // Keeps the boards of `next` not reached before in `block` as `distance`, and marks the
+    // block if it found none or is now full; returns how many boards there were.
+    int64_t settle(BoardSet& next, int distance, size_t block);
+    // The same for a block the symmetry copies from its canonical block, settled before (the
+    // table keeps canonical blocks only); `pushed` where the block may hold boards of its own.
+    int64_t copyImage(BoardSet& next, size_t block, bool pushed);
     // 0 for a board never reached, else its distance modulo 3, plus one.
     unsigned code(PackedBoard board) const;
 
     PackedMoves moves_;
     IndexedMoves indexed_;
+    BoardSymmetry symmetry_;
     int pattern_;
     PackedBoard target_;
-    // Two words for each word of numbers: the low bits of the codes, then the high bits.
+    // Two words for each word of numbers in a canonical block (BoardSymmetry): the low bits of
+    // the codes, then the high bits.
     WordArray codes_;
     // For each block during the search: the last layer found nothing there; every board there
     // has been reached.
     std::vector<uint8_t> emptyBlocks_, fullBlocks_;
+    // Boards each block's last layer found there.
+    std::vector<int64_t> foundIn_;
+    // Where each thread's blocks begin, to gather and to copy.
+    std::vector<size_t> gatherFrom_, copyFrom_;
     std::vector<int64_t> layers_;
     bool complete_ = false;
 };

@@ -1,5 +1,6 @@
 #include "WordArray.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <sys/mman.h>
@@ -8,21 +9,44 @@
 namespace {
 // Below this the allocator's own pools serve better than a mapping of whole pages.
 constexpr size_t MappedFromBytes = size_t(1) << 16;
+// The system's large pages: an array of at least one is mapped in whole large pages, starting
+// on one, so it gets them all.
+constexpr size_t LargePage = size_t(2) << 20;
+
+size_t mappedBytes(size_t count)
+{
+    const size_t bytes = count * sizeof(uint64_t);
+    return bytes < LargePage ? bytes : (bytes + LargePage - 1) / LargePage * LargePage;
+}
+
+// Fresh pages, which read as zero, of `bytes`; on a large page where there is one to fill.
+void* mapFresh(size_t bytes)
+{
+    const size_t align = bytes < LargePage ? 0 : LargePage;
+    void* pages = mmap(nullptr, bytes + align, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    if (align == 0)
+        return pages;
+    const auto start = reinterpret_cast<uintptr_t>(pages);
+    const uintptr_t aligned = (start + align - 1) / align * align;
+    if (aligned > start)
+        munmap(pages, aligned - start);
+    munmap(reinterpret_cast<void*>(aligned + bytes), start + align - aligned);
+    return reinterpret_cast<void*>(aligned);
+}
 } // namespace
 
 WordArray::WordArray(size_t count) : count_(count)
 {
     const size_t bytes = count * sizeof(uint64_t);
     if (bytes >= MappedFromBytes) {
-        // Fresh anonymous pages read as zero.
-        void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages == MAP_FAILED)
-            throw std::bad_alloc();
+        void* pages = mapFresh(mappedBytes(count));
+        mapping_ = pages;
         words_ = static_cast<uint64_t*>(pages);
-        mapped_ = true;
         // Large pages where the system has them: the search sweeps the whole array, and
         // fewer, larger pages spare it thousands of page faults and translation misses.
-        madvise(pages, bytes, MADV_HUGEPAGE);
+        madvise(pages, mappedBytes(count), MADV_HUGEPAGE);
     } else {
         words_ = new uint64_t[count ? count : 1]();
     }
@@ -47,7 +71,7 @@ WordArray::~WordArray()
 
 WordArray::WordArray(WordArray&& other) noexcept
     : words_(std::exchange(other.words_, nullptr)), count_(std::exchange(other.count_, 0)),
-      mapped_(std::exchange(other.mapped_, false))
+      mapping_(std::exchange(other.mapping_, nullptr))
 {
 }
 
@@ -57,7 +81,7 @@ WordArray& WordArray::operator=(WordArray&& other) noexcept
         release();
         words_ = std::exchange(other.words_, nullptr);
         count_ = std::exchange(other.count_, 0);
-        mapped_ = std::exchange(other.mapped_, false);
+        mapping_ = std::exchange(other.mapping_, nullptr);
     }
     return *this;
 }
@@ -71,8 +95,8 @@ void WordArray::release()
 {
     if (!words_)
         return;
-    if (mapped_)
-        munmap(words_, count_ * sizeof(uint64_t));
+    if (mapping_)
+        munmap(mapping_, mappedBytes(count_));
     else
         delete[] words_;
     words_ = nullptr;

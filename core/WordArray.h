@@ -26,5 +26,6 @@ private:
 
     uint64_t* words_ = nullptr;
     size_t count_ = 0;
-    bool mapped_ = false;
+    // The mapping the words lie in, when they were mapped.
+    void* mapping_ = nullptr;
 };

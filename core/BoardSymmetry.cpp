@@ -1,0 +1,141 @@
+#include "BoardSymmetry.h"
+
+#include "SquareSymmetry.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int WordBits = 6;
+
+// Which of the three groups a number bit lies in: the word's, the block's words', the block's.
+int groupOf(int bit, int blockShift)
+{
+    return bit < WordBits ? 0 : bit < blockShift ? 1 : 2;
+}
+
+// `value`'s bits from `first` on, each moved by `to` (which keeps them among themselves).
+size_t mapped(size_t value, const std::array<int, 25>& to, int first, int count)
+{
+    size_t result = 0;
+    for (int k = 0; k < count; ++k)
+        if ((value >> k) & 1)
+            result |= size_t(1) << (to[size_t(first + k)] - first);
+    return result;
+}
+} // namespace
+
+BoardSymmetry::BoardSymmetry(size_t blocks) : source_(blocks)
+{
+    for (size_t b = 0; b < blocks; ++b)
+        source_[b].block = b;
+    numberSlots();
+}
+
+void BoardSymmetry::numberSlots()
+{
+    slot_.assign(source_.size(), 0);
+    canonicalBlocks_ = 0;
+    for (size_t block = 0; block < source_.size(); ++block)
+        if (canonical(block))
+            slot_[block] = canonicalBlocks_++;
+}
+
+BoardSymmetry::BoardSymmetry(const BoardNumbering& numbering, PackedBoard target, int blockShift)
+    : BoardSymmetry(size_t(1) << std::max(0, numbering.bits() - blockShift))
+{
+    const int size = numbering.size(), bits = numbering.bits();
+    blockWords_ = size_t(1) << (blockShift - WordBits);
+    blockShift_ = blockShift;
+    for (int e = 0; e < SquareSymmetry::Elements; ++e) {
+        const auto element = SquareSymmetry::Element(e);
+        PackedBoard image = 0;
+        for (int cell = 0; cell < size * size; ++cell)
+            if ((target >> cell) & 1)
+                image |= PackedBoard(1) << SquareSymmetry::image(size, element, cell);
+        const int leftOut = numbering.leftOut();
+        if (image != target || (leftOut >= 0 && SquareSymmetry::image(size, element, leftOut) != leftOut))
+            continue;
+        Element use;
+        for (int k = 0; k < bits; ++k)
+            use.to[size_t(k)] = numbering.bitOf(SquareSymmetry::image(size, element, numbering.cellOf(k)));
+        if (!keepsGroups(use.to, bits, blockShift))
+            continue;
+        prepare(use, bits, blockShift, blockWords_);
+        elements_.push_back(use);
+    }
+    // Each block's orbit: the smallest block number in it is canonical, the others its images.
+    const int blockBits = std::max(0, bits - blockShift);
+    for (size_t block = 0; block < source_.size(); ++block)
+        for (int e = 0; e < elements(); ++e) {
+            const size_t image = mapped(block, elements_[size_t(e)].to, blockShift, blockBits);
+            if (image < source_[block].block)
+                source_[block] = Source{image, e};
+        }
+    numberSlots();
+}
+
+uint32_t BoardSymmetry::canonicalNumber(uint32_t number) const
+{
+    const int e = source_[number >> blockShift_].element;
+    if (e < 0)
+        return number;
+    const auto& byteTo = elements_[size_t(e)].byteTo;
+    return byteTo[0][number & 255] | byteTo[1][(number >> 8) & 255] | byteTo[2][(number >> 16) & 255] |
+           byteTo[3][(number >> 24) & 255];
+}
+
+bool BoardSymmetry::keepsGroups(const std::array<int, 25>& to, int bits, int blockShift) const
+{
+    for (int k = 0; k < bits; ++k)
+        if (to[size_t(k)] < 0 || groupOf(k, blockShift) != groupOf(to[size_t(k)], blockShift))
+            return false;
+    return true;
+}
+
+// The in-word part is sorted into place one position bit at a time, each step an exchange of
+// two position bits: the bits whose position has bit i set and bit j clear trade places with
+// those whose position has them the other way round.
+void BoardSymmetry::prepare(Element& element, int bits, int blockShift, size_t blockWords)
+{
+    for (int byte = 0; byte < 4; ++byte)
+        for (int k = 0; k < 8 && 8 * byte + k < bits; ++k)
+            for (uint32_t value = 0; value < 256; ++value)
+                if ((value >> k) & 1)
+                    element.byteTo[size_t(byte)][value] |= uint32_t(1) << element.to[size_t(8 * byte + k)];
+    for (size_t w = 0; w < blockWords; ++w)
+        element.wordTo[w] = uint8_t(mapped(w, element.to, WordBits, blockShift - WordBits));
+    // holds[m]: the original position bit now at position bit m; wanted[m]: the one to end there.
+    std::array<int, WordBits> holds{}, wanted{};
+    for (int k = 0; k < WordBits; ++k) {
+        holds[size_t(k)] = k;
+        wanted[size_t(element.to[size_t(k)])] = k;
+    }
+    for (int m = 0; m < WordBits; ++m) {
+        if (holds[size_t(m)] == wanted[size_t(m)])
+            continue;
+        const int n = int(std::find(holds.begin(), holds.end(), wanted[size_t(m)]) - holds.begin());
+        std::swap(holds[size_t(m)], holds[size_t(n)]);
+        // Positions with bit m set and bit n clear, moved up by 2^n - 2^m (n > m).
+        uint64_t lower = 0;
+        for (int p = 0; p < 64; ++p)
+            if (((p >> m) & 1) && !((p >> n) & 1))
+                lower |= uint64_t(1) << p;
+        element.exchanges.emplace_back((1 << n) - (1 << m), lower);
+    }
+}
+
+void BoardSymmetry::copyImage(size_t block, const uint64_t* from, uint64_t* to) const
+{
+    const Element& element = elements_[size_t(source_[block].element)];
+    // Each exchange over the whole block at once, a loop the compiler turns into vector code.
+    uint64_t words[64];
+    for (size_t w = 0; w < blockWords_; ++w)
+        words[w] = from[w];
+    for (const auto& [shift, lower] : element.exchanges)
+        for (size_t w = 0; w < blockWords_; ++w) {
+            const uint64_t t = ((words[w] >> shift) ^ words[w]) & lower;
+            words[w] ^= t ^ (t << shift);
+        }
+    for (size_t w = 0; w < blockWords_; ++w)
+        to[element.wordTo[w]] = words[w];
+}

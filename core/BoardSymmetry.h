@@ -1,0 +1,61 @@
+#pragma once
+#include "BoardNumbering.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The mirrors and the half turn that keep a target, as they act on a search's blocks of
+// numbers (IndexedMoves). Each keeps the move rule and the target, so it keeps every board's
+// distance: a layer of the search holds a board's image with the board. Where a symmetry maps
+// the bits of a word, those of a block's words and those of a block's number each among
+// themselves, a block is the image of another block, word for word and bit for bit; the search
+// then finds only one block of each orbit (canonical) and copies the others from it.
+class BoardSymmetry {
+public:
+    // No symmetry: every block canonical.
+    explicit BoardSymmetry(size_t blocks);
+    BoardSymmetry(const BoardNumbering& numbering, PackedBoard target, int blockShift);
+
+    // The symmetries in use, besides doing nothing.
+    int elements() const { return int(elements_.size()); }
+    bool canonical(size_t block) const { return source_[block].element < 0; }
+    // The canonical block `block` is copied from.
+    size_t sourceOf(size_t block) const { return source_[block].block; }
+    // How many blocks are canonical, and where each is kept among them.
+    size_t canonicalBlocks() const { return canonicalBlocks_; }
+    size_t slotOf(size_t block) const { return slot_[block]; }
+    // The number's image in the canonical block of its block's orbit.
+    uint32_t canonicalNumber(uint32_t number) const;
+    // Fills the block at `to` (blockWords words) with the image of the canonical block at
+    // `from` that lies at `block`.
+    void copyImage(size_t block, const uint64_t* from, uint64_t* to) const;
+
+private:
+    struct Element {
+        // Number bit k goes to bit to[k].
+        std::array<int, 25> to{};
+        // The word within a block that word i goes to.
+        std::array<uint8_t, 64> wordTo{};
+        // The in-word part as exchanges of two position bits: shift and mask of each.
+        std::vector<std::pair<int, uint64_t>> exchanges;
+        // Each byte of a number, mapped.
+        std::array<std::array<uint32_t, 256>, 4> byteTo{};
+    };
+    struct Source {
+        size_t block = 0;
+        int element = -1;
+    };
+
+    bool keepsGroups(const std::array<int, 25>& to, int bits, int blockShift) const;
+    void prepare(Element& element, int bits, int blockShift, size_t blockWords);
+    void numberSlots();
+
+    size_t blockWords_ = 1;
+    int blockShift_ = 0;
+    std::vector<Element> elements_;
+    std::vector<Source> source_;
+    std::vector<size_t> slot_;
+    size_t canonicalBlocks_ = 0;
+};
