@@ -1,5 +1,6 @@
 #include "BoardSymmetry.h"
 
+#include "KernelChoice.h"
 #include "SquareSymmetry.h"
 
 #include <algorithm>
@@ -64,24 +65,26 @@ BoardSymmetry::BoardSymmetry(const BoardNumbering& numbering, PackedBoard target
         elements_.push_back(use);
     }
     // Each block's orbit: the smallest block number in it is canonical, the others its images.
-    const int blockBits = std::max(0, bits - blockShift);
     for (size_t block = 0; block < source_.size(); ++block)
         for (int e = 0; e < elements(); ++e) {
-            const size_t image = mapped(block, elements_[size_t(e)].to, blockShift, blockBits);
+            const size_t image = mappedNumber(elements_[size_t(e)], uint32_t(block << blockShift)) >> blockShift;
             if (image < source_[block].block)
                 source_[block] = Source{image, e};
         }
     numberSlots();
 }
 
+uint32_t BoardSymmetry::mappedNumber(const Element& element, uint32_t number)
+{
+    const auto& byteTo = element.byteTo;
+    return byteTo[0][number & 255] | byteTo[1][(number >> 8) & 255] | byteTo[2][(number >> 16) & 255] |
+           byteTo[3][(number >> 24) & 255];
+}
+
 uint32_t BoardSymmetry::canonicalNumber(uint32_t number) const
 {
     const int e = source_[number >> blockShift_].element;
-    if (e < 0)
-        return number;
-    const auto& byteTo = elements_[size_t(e)].byteTo;
-    return byteTo[0][number & 255] | byteTo[1][(number >> 8) & 255] | byteTo[2][(number >> 16) & 255] |
-           byteTo[3][(number >> 24) & 255];
+    return e < 0 ? number : mappedNumber(elements_[size_t(e)], number);
 }
 
 bool BoardSymmetry::keepsGroups(const std::array<int, 25>& to, int bits, int blockShift) const
@@ -120,22 +123,14 @@ void BoardSymmetry::prepare(Element& element, int bits, int blockShift, size_t b
         for (int p = 0; p < 64; ++p)
             if (((p >> m) & 1) && !((p >> n) & 1))
                 lower |= uint64_t(1) << p;
-        element.exchanges.emplace_back((1 << n) - (1 << m), lower);
+        element.shift[size_t(element.exchanges)] = (1 << n) - (1 << m);
+        element.lower[size_t(element.exchanges++)] = lower;
     }
 }
 
 void BoardSymmetry::copyImage(size_t block, const uint64_t* from, uint64_t* to) const
 {
     const Element& element = elements_[size_t(source_[block].element)];
-    // Each exchange over the whole block at once, a loop the compiler turns into vector code.
-    uint64_t words[64];
-    for (size_t w = 0; w < blockWords_; ++w)
-        words[w] = from[w];
-    for (const auto& [shift, lower] : element.exchanges)
-        for (size_t w = 0; w < blockWords_; ++w) {
-            const uint64_t t = ((words[w] >> shift) ^ words[w]) & lower;
-            words[w] ^= t ^ (t << shift);
-        }
-    for (size_t w = 0; w < blockWords_; ++w)
-        to[element.wordTo[w]] = words[w];
+    KernelChoice::fastest().image(from, to, blockWords_, element.wordTo.data(), element.shift.data(),
+                                  element.lower.data(), element.exchanges);
 }

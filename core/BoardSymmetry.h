@@ -39,7 +39,9 @@ private:
         // The word within a block that word i goes to.
         std::array<uint8_t, 64> wordTo{};
         // The in-word part as exchanges of two position bits: shift and mask of each.
-        std::vector<std::pair<int, uint64_t>> exchanges;
+        int exchanges = 0;
+        std::array<int, 6> shift{};
+        std::array<uint64_t, 6> lower{};
         // Each byte of a number, mapped.
         std::array<std::array<uint32_t, 256>, 4> byteTo{};
     };
@@ -48,6 +50,7 @@ private:
         int element = -1;
     };
 
+    static uint32_t mappedNumber(const Element& element, uint32_t number);
     bool keepsGroups(const std::array<int, 25>& to, int bits, int blockShift) const;
     void prepare(Element& element, int bits, int blockShift, size_t blockWords);
     void numberSlots();

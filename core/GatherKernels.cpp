@@ -116,6 +116,25 @@ int64_t mark(const uint64_t* __restrict found, uint64_t* __restrict planes, size
     return boards;
 }
 
+void image(const uint64_t* __restrict from, uint64_t* __restrict to, size_t count, const uint8_t* wordTo,
+           const int* shift, const uint64_t* lower, int exchanges)
+{
+    uint64_t words[GatherBlockWords];
+    for (size_t w = 0; w < count; ++w)
+        words[w] = from[w];
+    // Each exchange over the whole block at once, so it runs over vectors.
+    for (int k = 0; k < exchanges; ++k) {
+        const int by = shift[k];
+        const uint64_t mask = lower[k];
+        for (size_t w = 0; w < count; ++w) {
+            const uint64_t t = ((words[w] >> by) ^ words[w]) & mask;
+            words[w] ^= t ^ (t << by);
+        }
+    }
+    for (size_t w = 0; w < count; ++w)
+        to[wordTo[w]] = words[w];
+}
+
 template <unsigned... Low>
 struct Table {
     static constexpr GatherKernels of(const char* name)
@@ -125,7 +144,8 @@ struct Table {
                               {&pass<GatherPass::Runs, Low>...},
                               {&pass<GatherPass::Kept, Low>...}},
                              &settle,
-                             &mark};
+                             &mark,
+                             &image};
     }
 };
 

@@ -44,11 +44,17 @@ struct GatherKernels {
                                uint64_t* unreached);
     // The same for boards known to be new: adds them to the planes and returns how many.
     using Mark = int64_t (*)(const uint64_t* found, uint64_t* planes, size_t count, uint64_t low, uint64_t high);
+    // A block's image under a symmetry: word w of `from`, its bits moved by `exchanges`
+    // exchanges of two position bits (bits at positions in lower[k] trade with those shift[k]
+    // above), goes to word wordTo[w] of `to`.
+    using Image = void (*)(const uint64_t* from, uint64_t* to, size_t count, const uint8_t* wordTo, const int* shift,
+                           const uint64_t* lower, int exchanges);
     const char* name;
     // By mode, then by low.
     Pass pass[3][64];
     Settle settle;
     Mark mark;
+    Image image;
 };
 
 // Words a block of a set holds at most.

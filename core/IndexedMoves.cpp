@@ -34,12 +34,16 @@ IndexedMoves::IndexedMoves(const BoardNumbering& numbering)
         m.ofBlock = condition >> blockShift_;
         if (std::popcount(m.inBlock) == 1 && m.inBlock >= (uint32_t(ShortestRun) << WordBits))
             m.run = size_t(m.inBlock) >> WordBits;
-        for (size_t word = 0; word < blockWords_; ++word)
-            for (int position = 0; position < 64; ++position) {
-                const uint64_t number = (word << WordBits) | uint64_t(position);
-                const bool diagonal = odd(number & m.inBlock) != m.flip;
-                (diagonal ? m.diagKeep : m.plusKeep)[word] |= uint64_t(1) << position;
-            }
+        // The positions of a word where the in-word condition bits have even parity.
+        uint64_t even = 0;
+        for (uint64_t position = 0; position < 64; ++position)
+            if (!odd(position & m.inBlock & 63))
+                even |= uint64_t(1) << position;
+        for (size_t word = 0; word < blockWords_; ++word) {
+            const bool diagonalWhereEven = odd((word << WordBits) & m.inBlock) != m.flip;
+            m.plusKeep[word] = diagonalWhereEven ? ~even : even;
+            m.diagKeep[word] = ~m.plusKeep[word];
+        }
         moves_.push_back(m);
     }
 }

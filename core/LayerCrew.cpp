@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 namespace {
-// Fewer words than this are not worth a thread of their own.
-constexpr size_t WordsPerMember = size_t(1) << 14;
+// Fewer words than this are not worth a thread of their own: a layer of the search takes a
+// millisecond or two, and each thread more costs every layer its hand-over.
+constexpr size_t WordsPerMember = size_t(1) << 16;
 
 // The cores not already busy, at least one.
 int freeCores()

@@ -18,7 +18,7 @@ public:
 
     int members() const { return members_; }
     // How many members a job over `words` words is worth: `asked` (0 for the cores the machine
-    // has free), no more than one for each 16,384 words, at least one.
+    // has free), no more than one for each 65,536 words, at least one.
     static int membersFor(size_t words, int asked = 0);
     // Runs job(part) for every part from 0 to members() - 1 at once, part 0 on the calling
     // thread.
