@@ -302,6 +302,12 @@ int Solver::distance(PackedBoard board) const
     return steps;
 }
 
+int Solver::distanceModuloThree(PackedBoard board) const
+{
+    const unsigned c = complete_ && !(board >> moves_.cells()) ? code(board) : 0;
+    return c == 0 ? Unreachable : int(c) - 1;
+}
+
 int Solver::bestMove(PackedBoard board) const
 {
     if (!complete_ || board >> moves_.cells() || board == target_)

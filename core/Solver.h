@@ -51,6 +51,8 @@ public:
 
     // Fewest moves from `board` to the target, or Unreachable.
     int distance(PackedBoard board) const;
+    // What the table keeps of `board`: its fewest moves modulo 3, or Unreachable.
+    int distanceModuloThree(PackedBoard board) const;
     // A cell whose click brings `board` one move closer; -1 on the target or when unreachable.
     int bestMove(PackedBoard board) const;
     // The most moves any board needs.

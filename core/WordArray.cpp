@@ -9,17 +9,17 @@
 namespace {
 // Below this the allocator's own pools serve better than a mapping of whole pages.
 constexpr size_t MappedFromBytes = size_t(1) << 16;
-// The system's large pages: an array of at least one is mapped in whole large pages, starting
-// on one, so it gets them all.
+// The system's large pages: an array of at least one starts on one, so each large page it
+// fills is one page; the rest of it lies in ordinary pages, taken only as far as it is used.
 constexpr size_t LargePage = size_t(2) << 20;
+constexpr size_t Page = 4096;
 
 size_t mappedBytes(size_t count)
 {
-    const size_t bytes = count * sizeof(uint64_t);
-    return bytes < LargePage ? bytes : (bytes + LargePage - 1) / LargePage * LargePage;
+    return (count * sizeof(uint64_t) + Page - 1) / Page * Page;
 }
 
-// Fresh pages, which read as zero, of `bytes`; on a large page where there is one to fill.
+// Fresh pages, which read as zero, of `bytes`; starting on a large page where there is one to fill.
 void* mapFresh(size_t bytes)
 {
     const size_t align = bytes < LargePage ? 0 : LargePage;

@@ -12,4 +12,7 @@ struct DealFacts {
     // The most moves any board needs, dealt or not, and how many boards can be solved at all.
     int farthest = 0;
     int64_t solvableBoards = 0;
+    // The cells in odd rows and odd columns, counted from 1, where no click changes whether an
+    // even or an odd number of them differ from the target; 0 where some click does.
+    int parityCells = 0;
 };

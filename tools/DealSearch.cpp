@@ -78,6 +78,19 @@ BoardSet DealSearch::numbered(const BoardSet& boards, const BoardNumbering& numb
     return numbers;
 }
 
+int DealSearch::parityCells(const PackedMoves& moves)
+{
+    const int size = moves.size();
+    PackedBoard cells = 0;
+    for (int row = 0; row < size; row += 2)
+        for (int column = 0; column < size; column += 2)
+            cells |= PackedBoard(1) << (row * size + column);
+    for (int cell = 0; cell < moves.cells(); ++cell)
+        if (std::popcount(moves.plusMask(cell) & cells) % 2 != 0 || std::popcount(moves.diagMask(cell) & cells) % 2 != 0)
+            return 0;
+    return std::popcount(cells);
+}
+
 DealFacts DealSearch::factsFor(int size, int pattern)
 {
     DealFacts facts;
@@ -96,16 +109,17 @@ DealFacts DealSearch::factsFor(int size, int pattern)
     const Solver solver(size, pattern, options);
     facts.farthest = solver.farthest();
     facts.solvableBoards = solver.reachable();
+    facts.parityCells = parityCells(solver.moves());
     return facts;
 }
 
 std::string DealSearch::describe(const DealFacts& f)
 {
-    char line[200];
+    char line[256];
     std::snprintf(line, sizeof line,
                   "%dx%d Pattern%d: dealt games solved within %2d moves; %9lld different dealt boards; "
-                  "farthest board %2d moves (%lld solvable boards)",
+                  "farthest board %2d moves (%lld solvable boards); %d cells keep their parity",
                   f.size, f.size, f.pattern + 1, f.solvedWithin, static_cast<long long>(f.dealtBoards), f.farthest,
-                  static_cast<long long>(f.solvableBoards));
+                  static_cast<long long>(f.solvableBoards), f.parityCells);
     return line;
 }

@@ -10,6 +10,8 @@
 class DealSearch {
 public:
     static DealFacts factsFor(int size, int pattern);
+    // DealFacts::parityCells: every click flips an even number of those cells, or 0.
+    static int parityCells(const PackedMoves& moves);
     // Every board a deal can give from the target, by the game's deal rule.
     static BoardSet dealtBoards(const PackedMoves& moves, PackedBoard target);
     // The boards of a set over every board, as the numbers of `numbering` (a board of the half it

@@ -5,12 +5,12 @@
 //                                       boards and a distance for each) over the same spaces
 #include "DealSearch.h"
 #include "PackedMoves.h"
+#include "PlainSearch.h"
 #include "Solver.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -23,26 +23,10 @@ double secondsSince(Clock::time_point start)
 // The farthest distance from the target, found one board at a time.
 int plainFarthest(int size, int pattern)
 {
-    const PackedMoves moves(size);
-    const int cells = size * size;
-    std::vector<int8_t> distance(size_t(1) << cells, -1);
-    std::vector<PackedBoard> queue;
-    queue.reserve(distance.size());
-    const PackedBoard target = Solver::targetOf(size, pattern);
-    distance[target] = 0;
-    queue.push_back(target);
     int farthest = 0;
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const PackedBoard board = queue[head];
-        for (int cell = 0; cell < cells; ++cell) {
-            const PackedBoard next = moves.after(board, cell);
-            if (distance[next] < 0) {
-                distance[next] = int8_t(distance[board] + 1);
-                farthest = distance[next];
-                queue.push_back(next);
-            }
-        }
-    }
+    for (const uint8_t d : PlainSearch::distances(PackedMoves(size), Solver::targetOf(size, pattern)))
+        if (d != PlainSearch::Unreachable && d > farthest)
+            farthest = d;
     return farthest;
 }
 } // namespace

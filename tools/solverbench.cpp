@@ -1,9 +1,14 @@
 // Figures for scripts/bench.sh: for every size and pattern, the time to build the solver's
-// table on one thread and on all cores (best of three each), beside the time one thread takes
-// only to move the bytes the search must move (the memory-traffic limit: each layer read once,
-// the next layer and the table's two planes read and written once, for as many layers as the
-// search has), their ratio, the memory the table keeps, the process's resident peak so far,
-// and the time of one best-move answer on boards a deal could give. It judges nothing.
+// table on one thread and on all cores (best of seven each), beside the time one thread takes
+// only to move the bytes a search over the same boards must move (the memory-traffic limit:
+// each layer read once, the next layer and the table's two planes read and written once, for
+// as many layers as the search has), their ratio, the memory the table keeps, the process's
+// resident peak so far, and the time of one best-move answer on boards a deal could give. It
+// judges nothing.
+//   tumblet-solverbench           the figures
+//   tumblet-solverbench --check   also holds every 5×5 board's table entry against a plain
+//                                 search, and says how many differ
+#include "PlainSearch.h"
 #include "Solver.h"
 
 #include <algorithm>
@@ -18,6 +23,7 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+constexpr int Runs = 7;
 
 double secondsSince(Clock::time_point start)
 {
@@ -39,7 +45,7 @@ double bestBuildSeconds(int size, int pattern, int threads)
     double best = 1e9;
     Solver::Options options;
     options.threads = threads;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < Runs; ++run) {
         const auto start = Clock::now();
         const Solver solver(size, pattern, options);
         best = std::min(best, secondsSince(start));
@@ -55,7 +61,7 @@ double trafficLimitSeconds(int bits, int layers)
     std::vector<uint64_t> layer(words, 1), next(words), codes(2 * words, 2);
     double best = 1e9;
     uint64_t sink = 0;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < Runs; ++run) {
         const auto start = Clock::now();
         for (int d = 0; d < layers; ++d) {
             for (size_t w = 0; w < words; ++w) {
@@ -99,8 +105,21 @@ double bestMoveNanoseconds(const Solver& solver)
 }
 } // namespace
 
-int main()
+// Boards whose table entry differs from a plain search's distance modulo 3.
+long long boardsDiffering(const Solver& solver)
 {
+    const std::vector<uint8_t> plain = PlainSearch::distances(solver.moves(), solver.target());
+    long long differing = 0;
+    for (PackedBoard board = 0; board < plain.size(); ++board) {
+        const int expected = plain[board] == PlainSearch::Unreachable ? Solver::Unreachable : plain[board] % 3;
+        differing += solver.distanceModuloThree(board) != expected;
+    }
+    return differing;
+}
+
+int main(int argc, char** argv)
+{
+    const bool check = argc > 1 && std::strcmp(argv[1], "--check") == 0;
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
     std::printf("%-14s %9s %9s %9s %7s %8s %8s %9s\n", "table", "1 thr ms", "all ms", "limit ms", "ratio",
                 "kept MB", "peak MB", "best ns");
@@ -116,5 +135,9 @@ int main()
                         peak / 1024.0, bestMoveNanoseconds(solver));
         }
     std::printf("(all: %d threads; limit: one thread moving the layers and the table once per layer)\n", cores);
+    if (check)
+        for (int pattern = 0; pattern < 5; ++pattern)
+            std::printf("5x5 Pattern%d: %lld boards differ from a plain search\n", pattern + 1,
+                        boardsDiffering(Solver(5, pattern)));
     return 0;
 }

@@ -25,6 +25,8 @@ private slots:
 private:
     // The figure of one column of the size's row: a number or a range "a〜b", commas allowed.
     std::pair<int64_t, int64_t> stated(int size, const QString& column);
+    // The figure a tip gives for the size in a span of the class, or -1 where it names none.
+    int64_t statedForSize(int size, const QString& spanClass) const;
 
     QString page_;
 };
@@ -47,6 +49,14 @@ std::pair<int64_t, int64_t> DealFactsTest::stated(int size, const QString& colum
         return {-1, -1};
     const int64_t low = m.captured(1).remove(',').toLongLong();
     return {low, m.captured(2).isEmpty() ? low : m.captured(2).remove(',').toLongLong()};
+}
+
+int64_t DealFactsTest::statedForSize(int size, const QString& spanClass) const
+{
+    const QRegularExpression span(QString(R"re(<span class="%1" data-size="%2">(\d+)(?:×\d+)?</span>)re")
+                                      .arg(spanClass).arg(size));
+    const QRegularExpressionMatch m = span.match(page_);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }
 
 void DealFactsTest::tipsStateTheSearchedFacts_data()
@@ -84,6 +94,12 @@ void DealFactsTest::tipsStateTheSearchedFacts()
     QCOMPARE(stated(size, "boards"), Range(fewestDealt, mostDealt));
     QCOMPARE(stated(size, "farthest"), Range(nearestFarthest, farthest));
     QCOMPARE(stated(size, "solvable"), Range(solvable, solvable));
+    // The parity tip: how many cells keep it at each size (none named where clicks break it),
+    // and the sizes where every board of the target's parity is solvable.
+    const int parityCells = DealSearch::parityCells(PackedMoves(size));
+    QCOMPARE(statedForSize(size, "parity-cells"), parityCells > 0 ? int64_t(parityCells) : int64_t(-1));
+    const bool wholeHalf = parityCells > 0 && solvable == (int64_t(1) << (size * size - 1));
+    QCOMPARE(statedForSize(size, "parity-whole") > 0, wholeHalf);
 }
 
 void DealFactsTest::boardsTheGameDealsLieInTheCountedSet_data()

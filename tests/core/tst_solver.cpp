@@ -1,5 +1,6 @@
 #include "GameCore.h"
 #include "GameState.h"
+#include "PlainSearch.h"
 #include "RecordingDisplay.h"
 #include "ScriptedRandom.h"
 #include "Solver.h"
@@ -77,6 +78,8 @@ private slots:
     void distancesAreThoseOfTheGamesMoves();
     void bestMovesLeadHomeInTheFewestMoves_data();
     void bestMovesLeadHomeInTheFewestMoves();
+    void everyLargeBoardIsKeptAsAPlainSearchFindsIt_data();
+    void everyLargeBoardIsKeptAsAPlainSearchFindsIt();
     void boardsOffTheGraphHaveNoAnswer();
     void aStoppedSearchEndsAtOnceAndAnswersNothing();
     void threadsFindTheSameTable();
@@ -169,6 +172,30 @@ void SolverTest::bestMovesLeadHomeInTheFewestMoves()
     }
 }
 
+void SolverTest::everyLargeBoardIsKeptAsAPlainSearchFindsIt_data()
+{
+    QTest::addColumn<int>("pattern");
+    // Pattern1 keeps both mirrors and the half turn, the pinwheel only the half turn.
+    QTest::newRow("5x5 Pattern1") << 0;
+    QTest::newRow("5x5 Pattern5") << 4;
+}
+
+// What the table keeps of each of the 2^25 boards, against a plain search board by board: the
+// table is exact where every board's distance modulo 3 is (best moves and distances are read
+// from nothing else), whichever blocks the search copied by symmetry.
+void SolverTest::everyLargeBoardIsKeptAsAPlainSearchFindsIt()
+{
+    QFETCH(int, pattern);
+    const Solver solver(5, pattern);
+    const std::vector<uint8_t> plain = PlainSearch::distances(solver.moves(), solver.target());
+    for (PackedBoard board = 0; board < plain.size(); ++board) {
+        const int expected = plain[board] == PlainSearch::Unreachable ? Solver::Unreachable : plain[board] % 3;
+        if (solver.distanceModuloThree(board) != expected)
+            QFAIL(qPrintable(QString("board %1: %2 moves by a plain search, the table keeps %3 (modulo 3)")
+                                 .arg(board, 0, 16).arg(plain[board]).arg(solver.distanceModuloThree(board))));
+    }
+}
+
 void SolverTest::boardsOffTheGraphHaveNoAnswer()
 {
     // At 3×3 only 128 of the 512 boards can be reached from a target.
@@ -178,8 +205,17 @@ void SolverTest::boardsOffTheGraphHaveNoAnswer()
     const auto off = PackedBoard(std::find(expected.begin(), expected.end(), Solver::Unreachable) - expected.begin());
     QCOMPARE(solver.distance(off), Solver::Unreachable);
     QCOMPARE(solver.bestMove(off), -1);
-    // Numbers beyond the board are no board at all.
-    QCOMPARE(solver.distance(PackedBoard(1) << 9), Solver::Unreachable);
+    // Numbers beyond the board are no board at all, however far beyond.
+    for (const PackedBoard beyond : {PackedBoard(1) << 9, PackedBoard(0xffffffff)}) {
+        QCOMPARE(solver.distance(beyond), Solver::Unreachable);
+        QCOMPARE(solver.bestMove(beyond), -1);
+    }
+    const Solver large(5, 0);
+    for (const PackedBoard beyond : {PackedBoard(1) << 25, PackedBoard(0xffffffff)}) {
+        QCOMPARE(large.distance(beyond), Solver::Unreachable);
+        QCOMPARE(large.bestMove(beyond), -1);
+        QCOMPARE(large.distanceModuloThree(beyond), Solver::Unreachable);
+    }
 }
 
 void SolverTest::aStoppedSearchEndsAtOnceAndAnswersNothing()
