@@ -51,8 +51,8 @@ private:
     bool leftOutFlip_ = false;
     // Cells flipped in step with the cell left out (even row, even column), as a board mask.
     PackedBoard parityCells_ = 0;
-    std::array<int, 25> cellOf_{};
-    std::array<int, 25> bitOf_{};
+    std::array<int, MaxCells> cellOf_{};
+    std::array<int, MaxCells> bitOf_{};
     // Each byte of a board, as number bits: four lookups number a board.
     std::array<std::array<uint32_t, 256>, 4> byteBits_{};
 };

@@ -15,7 +15,7 @@ int groupOf(int bit, int blockShift)
 }
 
 // `value`'s bits from `first` on, each moved by `to` (which keeps them among themselves).
-size_t mapped(size_t value, const std::array<int, 25>& to, int first, int count)
+size_t mapped(size_t value, const std::array<int, MaxCells>& to, int first, int count)
 {
     size_t result = 0;
     for (int k = 0; k < count; ++k)
@@ -87,7 +87,7 @@ uint32_t BoardSymmetry::canonicalNumber(uint32_t number) const
     return e < 0 ? number : mappedNumber(elements_[size_t(e)], number);
 }
 
-bool BoardSymmetry::keepsGroups(const std::array<int, 25>& to, int bits, int blockShift) const
+bool BoardSymmetry::keepsGroups(const std::array<int, MaxCells>& to, int bits, int blockShift) const
 {
     for (int k = 0; k < bits; ++k)
         if (to[size_t(k)] < 0 || groupOf(k, blockShift) != groupOf(to[size_t(k)], blockShift))

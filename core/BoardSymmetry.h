@@ -35,7 +35,7 @@ public:
 private:
     struct Element {
         // Number bit k goes to bit to[k].
-        std::array<int, 25> to{};
+        std::array<int, MaxCells> to{};
         // The word within a block that word i goes to.
         std::array<uint8_t, 64> wordTo{};
         // The in-word part as exchanges of two position bits: shift and mask of each.
@@ -51,7 +51,7 @@ private:
     };
 
     static uint32_t mappedNumber(const Element& element, uint32_t number);
-    bool keepsGroups(const std::array<int, 25>& to, int bits, int blockShift) const;
+    bool keepsGroups(const std::array<int, MaxCells>& to, int bits, int blockShift) const;
     void prepare(Element& element, int bits, int blockShift, size_t blockWords);
     void numberSlots();
 

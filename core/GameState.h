@@ -34,7 +34,10 @@ inline constexpr int16_t ModePlay = 1;
 inline constexpr int16_t True16 = -1;
 inline constexpr int16_t False16 = 0;
 
+// The board sizes the game offers, MinSize × MinSize to MaxSize × MaxSize.
+inline constexpr int MinSize = 3;
 inline constexpr int MaxSize = 5;
+inline constexpr int SizeCount = MaxSize - MinSize + 1;
 inline constexpr int MaxCells = MaxSize * MaxSize;
 
 GameState& state();

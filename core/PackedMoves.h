@@ -45,8 +45,8 @@ public:
 
 private:
     int size_;
-    std::array<PackedBoard, 25> plus_{};
-    std::array<PackedBoard, 25> diag_{};
-    std::array<Neighbours, 25> plusCells_{};
-    std::array<Neighbours, 25> diagCells_{};
+    std::array<PackedBoard, MaxCells> plus_{};
+    std::array<PackedBoard, MaxCells> diag_{};
+    std::array<Neighbours, MaxCells> plusCells_{};
+    std::array<Neighbours, MaxCells> diagCells_{};
 };

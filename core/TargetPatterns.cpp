@@ -2,23 +2,7 @@
 
 #include "GameState.h"
 
-#include <algorithm>
 #include <vector>
-
-namespace {
-
-using Cells = std::vector<int>;
-
-// [pattern][size - 3]: the cells holding a diagonal piece.
-const Cells diagonalCells[TargetPatterns::Count][3] = {
-    {{}, {}, {}},
-    {{4}, {5, 6, 9, 10}, {6, 7, 8, 11, 12, 13, 16, 17, 18}},
-    {{0, 2, 4, 6, 8}, {0, 3, 5, 6, 9, 10, 12, 15}, {0, 4, 6, 8, 12, 16, 18, 20, 24}},
-    {{1, 3, 4, 5, 7}, {1, 2, 4, 7, 8, 11, 13, 14}, {2, 6, 7, 8, 10, 11, 13, 14, 16, 17, 18, 22}},
-    {{2, 3, 5, 6}, {2, 4, 11, 13}, {3, 5, 6, 8, 16, 18, 19, 21}},
-};
-
-} // namespace
 
 bool TargetPatterns::isValidPattern(int pattern)
 {
@@ -27,18 +11,22 @@ bool TargetPatterns::isValidPattern(int pattern)
 
 bool TargetPatterns::isValidSize(int size)
 {
-    return size >= 3 && size <= MaxSize;
+    return size >= MinSize && size <= MaxSize;
 }
 
 int16_t TargetPatterns::targetValue(int pattern, int size, int cell)
 {
-    const Cells& cells = diagonalCells[pattern][size - 3];
-    return std::find(cells.begin(), cells.end(), cell) != cells.end() ? CellDiag : CellPlus;
+    return (TargetDiagonals[pattern][size - MinSize] >> cell) & 1 ? CellDiag : CellPlus;
 }
 
 std::vector<int> TargetPatterns::targetDiagonals(int pattern, int size)
 {
-    return isValidPattern(pattern) && isValidSize(size) ? diagonalCells[pattern][size - 3] : Cells();
+    std::vector<int> diagonals;
+    if (isValidPattern(pattern) && isValidSize(size))
+        for (int cell = 0; cell < size * size; ++cell)
+            if ((TargetDiagonals[pattern][size - MinSize] >> cell) & 1)
+                diagonals.push_back(cell);
+    return diagonals;
 }
 
 bool TargetPatterns::cellMatches(int cell, int16_t piece)

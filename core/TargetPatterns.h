@@ -1,12 +1,35 @@
 #pragma once
+#include "GameState.h"
+
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
-// The fifteen target pictures: for each pattern (0..4) and board size (3..5), which cells
-// hold a diagonal piece. Laying the target and testing for completion both read this table.
+// A set of cells as a bit for each cell.
+constexpr uint32_t cellSet(std::initializer_list<int> cells)
+{
+    uint32_t set = 0;
+    for (const int cell : cells)
+        set |= uint32_t(1) << cell;
+    return set;
+}
+
+// The target pictures: for each pattern and board size (MinSize..MaxSize), the cells that hold
+// a diagonal piece. Laying the target and testing for completion both read this table; the
+// settings dialog offers a pattern for each row.
+inline constexpr uint32_t TargetDiagonals[][SizeCount] = {
+    {cellSet({}), cellSet({}), cellSet({})},
+    {cellSet({4}), cellSet({5, 6, 9, 10}), cellSet({6, 7, 8, 11, 12, 13, 16, 17, 18})},
+    {cellSet({0, 2, 4, 6, 8}), cellSet({0, 3, 5, 6, 9, 10, 12, 15}), cellSet({0, 4, 6, 8, 12, 16, 18, 20, 24})},
+    {cellSet({1, 3, 4, 5, 7}), cellSet({1, 2, 4, 7, 8, 11, 13, 14}),
+     cellSet({2, 6, 7, 8, 10, 11, 13, 14, 16, 17, 18, 22})},
+    {cellSet({2, 3, 5, 6}), cellSet({2, 4, 11, 13}), cellSet({3, 5, 6, 8, 16, 18, 19, 21})},
+};
+
 class TargetPatterns {
 public:
-    static constexpr int Count = 5;
+    static constexpr int Count = int(std::size(TargetDiagonals));
 
     static bool isValidPattern(int pattern);
     static bool isValidSize(int size);

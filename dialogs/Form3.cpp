@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
+#include <iterator>
 
 Form3::Form3(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -96,7 +97,8 @@ void Form3::describeTargets()
     for (int k = 0; k < int(Option2.size()); ++k)
         Option2[k]->setAccessibleDescription(ListenerMessages::targetPieces(g.SizeX, TargetPatterns::targetDiagonals(k, g.SizeX)));
     for (int k = 0; k < int(Option1.size()); ++k)
-        Option1[k]->setAccessibleDescription(ListenerMessages::targetAtSize(g.Pattern, k + 3, TargetPatterns::targetDiagonals(g.Pattern, k + 3)));
+        Option1[k]->setAccessibleDescription(
+            ListenerMessages::targetAtSize(g.Pattern, MinSize + k, TargetPatterns::targetDiagonals(g.Pattern, MinSize + k)));
 }
 
 void Form3::buildSizeFrame()
@@ -105,9 +107,8 @@ void Form3::buildSizeFrame()
     Frame1->setFont(Fonts::gothic(10.2));
     Twips::place(Frame1, 144, 576, 1236, 1092);
     auto* group = new QButtonGroup(Frame1);
-    const char* captions[3] = {"3 X 3", "4 X 4", "5 X 5"};
-    for (int k = 0; k < 3; ++k) {
-        Option1[k] = addOption(group, Frame1, captions[k], "Option1", k, Fonts::gothic(10.2, true));
+    for (int k = 0; k < SizeCount; ++k) {
+        Option1[k] = addOption(group, Frame1, QString("%1 X %1").arg(MinSize + k), "Option1", k, Fonts::gothic(10.2, true));
         Twips::place(Option1[k], 216, 252 + 288 * k, 984, 204);
     }
     // Checking an option, by a click or by Load, runs its handler.
@@ -142,8 +143,10 @@ void Form3::buildPatternFrame()
     Frame2 = makeFrame("Pattern", "Frame2");
     Twips::place(Frame2, 1548, 468, 1344, 1560);
     auto* group = new QButtonGroup(Frame2);
-    const int tops[5] = {216, 504, 792, 1044, 1296};
-    for (int k = 0; k < 5; ++k) {
+    // Where each pattern's option stands in the frame, in twips.
+    const int tops[] = {216, 504, 792, 1044, 1296};
+    static_assert(std::size(tops) == TargetPatterns::Count, "a place for each pattern");
+    for (int k = 0; k < TargetPatterns::Count; ++k) {
         Option2[k] = addOption(group, Frame2, QString("Pattern%1").arg(k + 1), "Option2", k, Fonts::gothic(9, true));
         Twips::place(Option2[k], 144, tops[k], 1092, k == 0 ? 204 : 192);
     }
@@ -158,7 +161,7 @@ void Form3::Load()
 {
     const GameState& g = state();
     // Selecting an option runs its handler, as a click would; the choices are already set.
-    Option1[g.SizeX - 3]->setChecked(true);
+    Option1[g.SizeX - MinSize]->setChecked(true);
     Option2[g.Pattern]->setChecked(true);
     describeTargets();
     loaded_ = true;
@@ -172,7 +175,7 @@ void Form3::choiceMade()
 
 void Form3::Option1Click(int k)
 {
-    state().setSize(k + 3);
+    state().setSize(MinSize + k);
     if (loaded_)
         choiceMade();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "TargetPatterns.h"
+
 #include <QDialog>
 #include <array>
 
@@ -19,9 +21,9 @@ public:
     QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;
     CaptionFrame* Frame1 = nullptr;
-    std::array<OptionButton*, 3> Option1{};
+    std::array<OptionButton*, SizeCount> Option1{};
     CaptionFrame* Frame2 = nullptr;
-    std::array<OptionButton*, 5> Option2{};
+    std::array<OptionButton*, TargetPatterns::Count> Option2{};
 
 signals:
     // A size or pattern chosen by the player.

@@ -15,6 +15,7 @@
 #include "PieceImage.h"
 #include "QtPlatform.h"
 #include "ProgramSetup.h"
+#include "TargetPatterns.h"
 #include "WinHelp.h"
 
 #include <QApplication>
@@ -171,7 +172,7 @@ double firstHintMilliseconds(Form1& window, int pattern)
 int benchHint(Form1& window, int count)
 {
     std::printf("at start: resident %.1f MB\n", residentKilobytes() / 1024.0);
-    for (int pattern = 0; pattern < 5; ++pattern) {
+    for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern) {
         std::vector<double> times;
         for (int k = 0; k < count; ++k) {
             // Another size between rounds gives the 5×5 table back, so each round makes it anew.

@@ -7,6 +7,7 @@
 #include "PackedMoves.h"
 #include "PlainSearch.h"
 #include "Solver.h"
+#include "TargetPatterns.h"
 
 #include <chrono>
 #include <cstdio>
@@ -35,8 +36,8 @@ int main(int argc, char* argv[])
 {
     const bool againstPlain = argc > 1 && std::strcmp(argv[1], "--against-plain") == 0;
     double total = 0, plainTotal = 0;
-    for (int size = 3; size <= 5; ++size) {
-        for (int pattern = 0; pattern < 5; ++pattern) {
+    for (int size = MinSize; size <= MaxSize; ++size) {
+        for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern) {
             const auto start = Clock::now();
             const DealFacts facts = DealSearch::factsFor(size, pattern);
             const double seconds = secondsSince(start);

@@ -11,6 +11,7 @@
 #include "Form3.h"
 #include "HistoryStrip.h"
 #include "GameState.h"
+#include "TargetPatterns.h"
 #include "HelpBrowser.h"
 #include "HelpDesk.h"
 #include "HelpWindow.h"
@@ -88,8 +89,9 @@ int main(int argc, char* argv[])
         parser.showHelp(2);
     const int size = parser.value("size").toInt();
     const int pattern = parser.value("pattern").toInt();
-    if (size < 3 || size > 5 || pattern < 1 || pattern > 5) {
-        std::fprintf(stderr, "tumblet-snapshot: size must be 3 to 5 and pattern 1 to 5\n");
+    if (!TargetPatterns::isValidSize(size) || !TargetPatterns::isValidPattern(pattern - 1)) {
+        std::fprintf(stderr, "tumblet-snapshot: size must be %d to %d and pattern 1 to %d\n", MinSize, MaxSize,
+                     TargetPatterns::Count);
         return 2;
     }
 

@@ -10,6 +10,7 @@
 //                                 search, and says how many differ
 #include "PlainSearch.h"
 #include "Solver.h"
+#include "TargetPatterns.h"
 
 #include <algorithm>
 #include <chrono>
@@ -123,8 +124,8 @@ int main(int argc, char** argv)
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
     std::printf("%-14s %9s %9s %9s %7s %8s %8s %9s\n", "table", "1 thr ms", "all ms", "limit ms", "ratio",
                 "kept MB", "peak MB", "best ns");
-    for (int size = 3; size <= 5; ++size)
-        for (int pattern = 0; pattern < 5; ++pattern) {
+    for (int size = MinSize; size <= MaxSize; ++size)
+        for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern) {
             const double one = bestBuildSeconds(size, pattern, 1);
             const double all = bestBuildSeconds(size, pattern, cores);
             const long peak = peakKilobytes();
@@ -136,7 +137,7 @@ int main(int argc, char** argv)
         }
     std::printf("(all: %d threads; limit: one thread moving the layers and the table once per layer)\n", cores);
     if (check)
-        for (int pattern = 0; pattern < 5; ++pattern)
+        for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern)
             std::printf("5x5 Pattern%d: %lld boards differ from a plain search\n", pattern + 1,
                         boardsDiffering(Solver(5, pattern)));
     return 0;

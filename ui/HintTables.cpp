@@ -1,7 +1,6 @@
 #include "HintTables.h"
 
 namespace {
-constexpr int SmallestSize = 3;
 // Sizes up to this one are searched on the event thread: a few milliseconds.
 constexpr int LargestQuickSize = 4;
 } // namespace
@@ -20,7 +19,7 @@ HintTables::~HintTables()
 
 const Solver* HintTables::tableFor(int size, int pattern)
 {
-    std::unique_ptr<Solver>& table = tables_[size - SmallestSize];
+    std::unique_ptr<Solver>& table = tables_[size - MinSize];
     if (table && table->pattern() == pattern)
         return table.get();
     if (size <= LargestQuickSize) {
@@ -34,10 +33,10 @@ const Solver* HintTables::tableFor(int size, int pattern)
 
 void HintTables::prepare(int size, int pattern)
 {
-    std::unique_ptr<Solver>& table = tables_[size - SmallestSize];
+    std::unique_ptr<Solver>& table = tables_[size - MinSize];
     if (size <= LargestQuickSize) {
         // Only one large table is kept: another size gives it back.
-        tables_[LargestQuickSize + 1 - SmallestSize].reset();
+        tables_[LargestQuickSize + 1 - MinSize].reset();
         stopSearches();
         return;
     }
@@ -82,7 +81,7 @@ void HintTables::startBuilding(int size, int pattern)
         if (stop->load() || !complete)
             return;
         current_.reset();
-        tables_[size - SmallestSize] = std::move(*result);
+        tables_[size - MinSize] = std::move(*result);
         emit ready();
     });
     thread->setParent(this);

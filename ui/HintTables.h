@@ -43,7 +43,7 @@ private:
     void startBuilding(int size, int pattern);
     void stopSearches();
 
-    std::unique_ptr<Solver> tables_[3];
+    std::unique_ptr<Solver> tables_[SizeCount];
     // The search for the 5×5 pattern last wanted, while it runs; searches stopped and still
     // winding down.
     std::unique_ptr<Search> current_;

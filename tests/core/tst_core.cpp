@@ -410,7 +410,7 @@ void CoreTest::dealProperties()
 
 void CoreTest::replayRebuildsTheDealtBoard()
 {
-    for (int size = 3; size <= 5; ++size) {
+    for (int size = MinSize; size <= MaxSize; ++size) {
         startBoard(size, 3, ModeIdle);
         RecordingDisplay display;
         ScriptedRandom random(uint32_t(40 + size));

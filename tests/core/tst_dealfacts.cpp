@@ -4,6 +4,7 @@
 #include "RecordingDisplay.h"
 #include "ScriptedRandom.h"
 #include "Solver.h"
+#include "TargetPatterns.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -73,7 +74,7 @@ void DealFactsTest::tipsStateTheSearchedFacts()
     int within = 0;
     int64_t fewestDealt = INT64_MAX, mostDealt = 0, nearestFarthest = INT64_MAX, farthest = 0;
     int64_t solvable = -1;
-    for (int pattern = 0; pattern < 5; ++pattern) {
+    for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern) {
         const DealFacts facts = DealSearch::factsFor(size, pattern);
         QVERIFY(facts.solvedWithin > 0 && facts.solvedWithin <= facts.farthest);
         within = std::max(within, facts.solvedWithin);

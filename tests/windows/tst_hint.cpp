@@ -55,7 +55,7 @@ void HintTest::hintAndSpaceCompleteEveryGameInTheFewestMoves_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("pattern");
     QTest::addColumn<uint>("seed");
-    for (int size = 3; size <= 5; ++size)
+    for (int size = MinSize; size <= MaxSize; ++size)
         for (uint seed : {1u, 2u})
             QTest::addRow("%dx%d seed %u", size, size, seed) << size << int(seed + size) % 5 << seed;
 }

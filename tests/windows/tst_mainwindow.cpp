@@ -8,6 +8,7 @@
 #include "PieceImage.h"
 #include "PiecePictures.h"
 #include "ShapeControl.h"
+#include "TargetPatterns.h"
 #include "TestPlatform.h"
 #include "WindowTest.h"
 #include "Twips.h"
@@ -217,8 +218,8 @@ void MainWindowTest::targetViewTakesNoClicks()
 
 void MainWindowTest::everyTargetIsShownAsTheTableSays()
 {
-    for (int size = 3; size <= 5; ++size) {
-        for (int pattern = 0; pattern < 5; ++pattern) {
+    for (int size = MinSize; size <= MaxSize; ++size) {
+        for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern) {
             fixture_.layOut(size, pattern);
             QCOMPARE(WindowProbe::viewsProblem(*window_), QString());
         }

@@ -384,7 +384,7 @@ void ReaderTest::targetKeyTellsTheTargetsPieceAtTheCursor_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("pattern");
-    for (int size = 3; size <= 5; ++size)
+    for (int size = MinSize; size <= MaxSize; ++size)
         QTest::addRow("%dx%d", size, size) << size << (size + 1) % TargetPatterns::Count;
 }
 
