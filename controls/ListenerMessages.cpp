@@ -85,7 +85,8 @@ QString ListenerMessages::strip(const QString& numbers)
     const QString shown = numbers.simplified();
     if (numbers.isNull())
         return QStringLiteral("記録を隠しました");
-    return shown.isEmpty() ? QStringLiteral("記録 なし") : QStringLiteral("記録 ") + shown;
+    return shown.isEmpty() ? QStringLiteral("記録 なし")
+                           : QStringLiteral("記録（スタートでクリックされたマスの番号、左上が 0） ") + shown;
 }
 
 QString ListenerMessages::targetPiece(int cell, int size, bool plus)

@@ -64,7 +64,13 @@ Form2::Form2(QWidget* parent)
     Picture2->setObjectName("Picture2");
     Twips::place(Picture2, 36, 324, 2316, 264);
     Picture2->hide();
-    announcer_ = new Announcer(this);
+    announcer_ = new Announcer(parent ? parent : this);
+}
+
+Form2::~Form2()
+{
+    if (announcer_ && announcer_->parent() != this)
+        delete announcer_;
 }
 
 void Form2::keyPressEvent(QKeyEvent* event)

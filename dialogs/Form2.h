@@ -1,8 +1,10 @@
 #pragma once
+#include "Announcer.h"
+
 #include <QDialog>
+#include <QPointer>
 #include <array>
 
-class Announcer;
 class HistoryStrip;
 class QLabel;
 class QPushButton;
@@ -15,6 +17,7 @@ class Form2 : public QDialog {
     Q_OBJECT
 public:
     explicit Form2(QWidget* parent);
+    ~Form2() override;
 
     void clearStrip();
     void printOnStrip(const QString& item);
@@ -23,6 +26,9 @@ public:
     HistoryStrip* Picture2 = nullptr;
     ShapeControl* Shape1 = nullptr;
     std::array<QLabel*, 4> Label1{};
+    // What the box says aloud comes from the main window: a message from inside a dialog has
+    // the reader say the whole dialog again before it.
+    Announcer* announcer() const { return announcer_; }
 
 signals:
     // The box has been closed and is going away; its strip goes with it.
@@ -40,5 +46,5 @@ private:
     void toggleStrip();
 
     bool unloading_ = false;
-    Announcer* announcer_ = nullptr;
+    QPointer<Announcer> announcer_;
 };

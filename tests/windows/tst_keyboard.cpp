@@ -446,10 +446,13 @@ void KeyboardTest::theStripHasAKeyOfItsOwn()
     QVERIFY(QTest::qWaitForWindowActive(about));
     HistoryStrip* strip = about->Picture2;
     QStringList said;
-    connect(about->findChild<Announcer*>(), &Announcer::said, about, [&](const QString& m) { said << m; });
+    // Said from the main window, so a reader does not say the whole box again first.
+    QCOMPARE(about->announcer()->window(), &w);
+    connect(about->announcer(), &Announcer::said, about, [&](const QString& m) { said << m; });
     QTest::keyClick(about->focusWidget() ? about->focusWidget() : about, Qt::Key_H);
     QVERIFY(strip->isVisible());
-    QTRY_COMPARE(said, QStringList{"記録 " + strip->text().simplified()});
+    // The numbers with what they are.
+    QTRY_COMPARE(said, QStringList{"記録（スタートでクリックされたマスの番号、左上が 0） " + strip->text().simplified()});
     QTest::keyClick(about->focusWidget() ? about->focusWidget() : about, Qt::Key_H);
     QVERIFY(!strip->isVisible());
     QTRY_COMPARE(said.size(), 2);
