@@ -32,8 +32,8 @@ struct GatherPass {
     const uint8_t* targetFull;
 };
 
-// The loop built once for each vector width the processor may offer; KernelChoice takes the
-// widest this processor runs.
+// The loops built once for each vector width the processor may offer; KernelChoice takes the
+// one this processor runs best.
 struct GatherKernels {
     using Pass = void (*)(const GatherPass& pass);
     // Over `count` words of a layer just found and the table's two planes for them (interleaved,
@@ -63,5 +63,4 @@ inline constexpr size_t GatherBlockWords = 64;
 extern const GatherKernels BaselineGatherKernels;
 #if defined(__x86_64__)
 extern const GatherKernels Avx2GatherKernels;
-extern const GatherKernels Avx512GatherKernels;
 #endif

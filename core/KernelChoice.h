@@ -1,7 +1,8 @@
 #pragma once
 #include "GatherKernels.h"
 
-// The widest build of the search's loops that this processor runs.
+// The build of the search's loops this processor runs best: AVX2 where it has it, else the
+// baseline of its architecture.
 class KernelChoice {
 public:
     static const GatherKernels& fastest();

@@ -8,6 +8,7 @@
 //   tumblet-solverbench           the figures
 //   tumblet-solverbench --check   also holds every 5×5 board's table entry against a plain
 //                                 search, and says how many differ
+#include "KernelChoice.h"
 #include "PlainSearch.h"
 #include "Solver.h"
 #include "TargetPatterns.h"
@@ -135,7 +136,8 @@ int main(int argc, char** argv)
                         one * 1e3, all * 1e3, limit * 1e3, one / limit, solver.bytes() / 1048576.0,
                         peak / 1024.0, bestMoveNanoseconds(solver));
         }
-    std::printf("(all: %d threads; limit: one thread moving the layers and the table once per layer)\n", cores);
+    std::printf("(all: %d threads; limit: one thread moving the layers and the table once per layer; loops: %s)\n",
+                cores, KernelChoice::fastest().name);
     if (check)
         for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern)
             std::printf("5x5 Pattern%d: %lld boards differ from a plain search\n", pattern + 1,
