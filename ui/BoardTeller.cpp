@@ -1,6 +1,7 @@
 #include "BoardTeller.h"
 
 #include "Announcer.h"
+#include "BoardKeys.h"
 #include "CellAccessible.h"
 #include "CommandGuard.h"
 #include "GameState.h"
@@ -15,9 +16,9 @@
 BoardTeller::BoardTeller(PieceGrid* board, Announcer* announcer, const CommandGuard& guard, QObject* parent)
     : QObject(parent), board_(board), announcer_(announcer), guard_(guard), hints_(new HintTables(this))
 {
-    connect(board_, &PieceGrid::hintAsked, this, &BoardTeller::giveHint);
-    connect(board_, &PieceGrid::differingAsked, this, &BoardTeller::tellDiffering);
-    connect(board_, &PieceGrid::targetAsked, this, &BoardTeller::tellTargetPiece);
+    connect(board_->keys(), &BoardKeys::hintAsked, this, &BoardTeller::giveHint);
+    connect(board_->keys(), &BoardKeys::differingAsked, this, &BoardTeller::tellDiffering);
+    connect(board_->keys(), &BoardKeys::targetAsked, this, &BoardTeller::tellTargetPiece);
     connect(hints_, &HintTables::ready, this, &BoardTeller::tableReady);
 }
 

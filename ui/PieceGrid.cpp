@@ -1,5 +1,6 @@
 #include "PieceGrid.h"
 
+#include "BoardKeys.h"
 #include "CursorFrame.h"
 #include "PieceImage.h"
 
@@ -21,6 +22,7 @@ PieceGrid::PieceGrid(QWidget* view, const Pictures& plus, const Pictures& diag, 
     }
     frame_ = new CursorFrame(view_);
     frame_->setGeometry(view_->rect());
+    keys_ = new BoardKeys(*this);
 }
 
 PieceGrid::~PieceGrid() = default;
@@ -117,17 +119,7 @@ bool PieceGrid::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            // Ctrl+Home and Ctrl+End go to the board's corners, as in any grid; other keys
-            // held with Alt or Ctrl belong to the menus and the desktop.
-            const Qt::KeyboardModifiers held = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-            if (held == Qt::ControlModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
-                rowTyped_ = 0;
-                key->key() == Qt::Key_Home ? moveCursorTo(0, 0) : moveCursorTo(size() - 1, size() - 1);
-                return true;
-            }
-            if (held)
-                return false;
-            return keyPressed(key->key());
+            return keys_->press(key->key(), key->modifiers());
         }
         case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -160,45 +152,10 @@ bool PieceGrid::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool PieceGrid::keyPressed(int key)
+void PieceGrid::pressAtCursor()
 {
-    // Two digits go to a cell by its row and column: "2" then "3" to row 2, column 3.
-    if (key >= Qt::Key_1 && key < Qt::Key_1 + size()) {
-        const int number = key - Qt::Key_0;
-        if (rowTyped_ == 0) {
-            rowTyped_ = number;
-        } else {
-            moveCursorTo(rowTyped_ - 1, number - 1);
-            rowTyped_ = 0;
-        }
-        return true;
-    }
-    rowTyped_ = 0;
-    switch (key) {
-    case Qt::Key_Home: moveCursorTo(row_, 0); return true;
-    case Qt::Key_End: moveCursorTo(row_, size() - 1); return true;
-    case Qt::Key_Left: moveCursor(0, -1); return true;
-    case Qt::Key_Right: moveCursor(0, 1); return true;
-    case Qt::Key_Up: moveCursor(-1, 0); return true;
-    case Qt::Key_Down: moveCursor(1, 0); return true;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        setCursorShown(true);
-        press(cursor());
-        return true;
-    case Qt::Key_H:
-        emit hintAsked();
-        return true;
-    case Qt::Key_D:
-        emit differingAsked();
-        return true;
-    case Qt::Key_T:
-        emit targetAsked();
-        return true;
-    default:
-        return false;
-    }
+    setCursorShown(true);
+    press(cursor());
 }
 
 void PieceGrid::moveCursor(int rows, int columns)

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+class BoardKeys;
 class CursorFrame;
 class PieceImage;
 
@@ -41,6 +42,14 @@ public:
     void press(int cell);
 
     int cursor() const { return row_ * size() + column_; }
+    int cursorRow() const { return row_; }
+    // The cursor moved by rows and columns (it stops at the edges), or to a cell, and drawn;
+    // a click on the cursor's cell.
+    void moveCursor(int rows, int columns);
+    void moveCursorTo(int row, int column);
+    void pressAtCursor();
+    // The board's keys; null on a view only to read.
+    BoardKeys* keys() const { return keys_; }
     bool cursorShown() const;
     // Where the cursor's ring is drawn, in the view's coordinates.
     QRect cursorRing() const;
@@ -58,19 +67,11 @@ signals:
     // Sent with each change assistive tools are told of: a cell renamed by a flip or reached
     // by the cursor.
     void announced(int cell, PieceGrid::News news);
-    // The hint key (H) was pressed on the board; the key that asks which cells still differ
-    // (D); the key that asks the target's piece at the cursor's cell (T).
-    void hintAsked();
-    void differingAsked();
-    void targetAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool keyPressed(int key);
-    void moveCursor(int rows, int columns);
-    void moveCursorTo(int row, int column);
     void setCursorShown(bool shown);
     void updateCursorFrame();
     PieceImage* frontAt(int cell) const;
@@ -82,11 +83,10 @@ private:
     bool playable_;
     QString name_;
     QPointer<CursorFrame> frame_;
+    BoardKeys* keys_ = nullptr;
     // The cursor's cell, kept as row and column so that it stays put when the board shrinks.
     int row_ = 0;
     int column_ = 0;
-    // The row a first digit named, waiting for the column's digit; 0 when none.
-    int rowTyped_ = 0;
     bool keyboardUsed_ = false;
     // The piece assistive tools were last told of at each cell (true: plus), and whether
     // they have been told at all.

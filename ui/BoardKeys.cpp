@@ -1,0 +1,55 @@
+#include "BoardKeys.h"
+
+#include "PieceGrid.h"
+
+BoardKeys::BoardKeys(PieceGrid& grid) : QObject(&grid), grid_(grid)
+{
+}
+
+bool BoardKeys::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    // Ctrl+Home and Ctrl+End go to the board's corners, as in any grid; other keys held with
+    // Alt or Ctrl belong to the menus and the desktop.
+    const Qt::KeyboardModifiers held = modifiers & (Qt::AltModifier | Qt::ControlModifier);
+    if (held == Qt::ControlModifier && (key == Qt::Key_Home || key == Qt::Key_End)) {
+        rowTyped_ = 0;
+        const int last = grid_.size() - 1;
+        key == Qt::Key_Home ? grid_.moveCursorTo(0, 0) : grid_.moveCursorTo(last, last);
+        return true;
+    }
+    if (held)
+        return false;
+    if (digit(key))
+        return true;
+    rowTyped_ = 0;
+    switch (key) {
+    case Qt::Key_Home: grid_.moveCursorTo(grid_.cursorRow(), 0); return true;
+    case Qt::Key_End: grid_.moveCursorTo(grid_.cursorRow(), grid_.size() - 1); return true;
+    case Qt::Key_Left: grid_.moveCursor(0, -1); return true;
+    case Qt::Key_Right: grid_.moveCursor(0, 1); return true;
+    case Qt::Key_Up: grid_.moveCursor(-1, 0); return true;
+    case Qt::Key_Down: grid_.moveCursor(1, 0); return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: grid_.pressAtCursor(); return true;
+    case Qt::Key_H: emit hintAsked(); return true;
+    case Qt::Key_D: emit differingAsked(); return true;
+    case Qt::Key_T: emit targetAsked(); return true;
+    default: return false;
+    }
+}
+
+// Two digits go to a cell by its row and column: "2" then "3" to row 2, column 3.
+bool BoardKeys::digit(int key)
+{
+    if (key < Qt::Key_1 || key >= Qt::Key_1 + grid_.size())
+        return false;
+    const int number = key - Qt::Key_0;
+    if (rowTyped_ == 0) {
+        rowTyped_ = number;
+    } else {
+        grid_.moveCursorTo(rowTyped_ - 1, number - 1);
+        rowTyped_ = 0;
+    }
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QObject>
+
+class PieceGrid;
+
+// The board's keys, each named here once with what it does: the arrows, Home and End (with
+// Ctrl, the board's corners) and two digits (row, then column) move the cursor; Space, Return
+// and Enter click the cursor's cell; H asks for a hint, D which cells still differ, T the
+// target's piece at the cursor. The board hands it every key pressed on it.
+class BoardKeys : public QObject {
+    Q_OBJECT
+public:
+    explicit BoardKeys(PieceGrid& grid);
+
+    // Does what the key does; false for a key that is not the board's.
+    bool press(int key, Qt::KeyboardModifiers modifiers);
+
+signals:
+    void hintAsked();
+    void differingAsked();
+    void targetAsked();
+
+private:
+    bool digit(int key);
+
+    PieceGrid& grid_;
+    // The row a first digit named, waiting for the column's digit; 0 when none.
+    int rowTyped_ = 0;
+};
