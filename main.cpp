@@ -1,8 +1,8 @@
-#include "DisplayGuard.h"
-#include "Form1.h"
-#include "ProgramSetup.h"
-#include "QtPlatform.h"
-#include "StartupChecks.h"
+#include "platform/DisplayGuard.h"
+#include "platform/QtPlatform.h"
+#include "platform/StartupChecks.h"
+#include "ui/Form1.h"
+#include "ui/ProgramSetup.h"
 
 #include <QApplication>
 #include <vector>

@@ -2,8 +2,8 @@
 #include "BoardNumbering.h"
 #include "BoardSet.h"
 #include "BoardSymmetry.h"
-#include "LayerCrew.h"
 #include "IndexedMoves.h"
+#include "LayerCrew.h"
 #include "PackedMoves.h"
 #include "WordArray.h"
 

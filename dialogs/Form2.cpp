@@ -1,15 +1,15 @@
 #include "Form2.h"
 
-#include "Fonts.h"
-#include "Look.h"
 #include "HistoryStrip.h"
-#include "PiecePictures.h"
-#include "ProgramNames.h"
-#include "ShapeControl.h"
-#include "Twips.h"
+#include "controls/Fonts.h"
+#include "controls/Look.h"
+#include "controls/PiecePictures.h"
+#include "controls/ShapeControl.h"
+#include "controls/Twips.h"
+#include "core/ProgramNames.h"
 
-#include "Announcer.h"
-#include "ListenerMessages.h"
+#include "controls/Announcer.h"
+#include "controls/ListenerMessages.h"
 
 #include <QKeyEvent>
 #include <QLabel>

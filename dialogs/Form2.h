@@ -1,5 +1,5 @@
 #pragma once
-#include "Announcer.h"
+#include "controls/Announcer.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,18 +1,18 @@
 #include "Form3.h"
 
-#include "Fonts.h"
-#include "Look.h"
-#include "GameState.h"
-#include "PiecePictures.h"
-#include "ProgramNames.h"
-#include "Twips.h"
+#include "controls/Fonts.h"
+#include "controls/Look.h"
+#include "controls/PiecePictures.h"
+#include "controls/Twips.h"
+#include "core/GameState.h"
+#include "core/ProgramNames.h"
 
-#include "CaptionFrame.h"
-#include "OptionButton.h"
+#include "controls/CaptionFrame.h"
+#include "controls/OptionButton.h"
 
-#include "ChosenChildrenAccessible.h"
-#include "ListenerMessages.h"
-#include "TargetPatterns.h"
+#include "controls/ChosenChildrenAccessible.h"
+#include "controls/ListenerMessages.h"
+#include "core/TargetPatterns.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "TargetPatterns.h"
+#include "core/TargetPatterns.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,6 @@
 #include "HistoryStrip.h"
 
-#include "Fonts.h"
+#include "controls/Fonts.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #include "HelpWindow.h"
 
-#include "Announcer.h"
 #include "CollectionCheck.h"
 #include "HelpBrowser.h"
-#include "Zoom.h"
+#include "controls/Announcer.h"
+#include "controls/Zoom.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 #include "MessageBoxStyle.h"
 
-#include "GameDisplay.h"
+#include "core/GameDisplay.h"
 
 namespace {
 using Style = MessageBoxStyle::Row;

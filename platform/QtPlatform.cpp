@@ -1,9 +1,9 @@
 #include "QtPlatform.h"
 
-#include "Look.h"
 #include "MessageBoxStyle.h"
 #include "WinHelp.h"
 #include "X11KeyTimeline.h"
+#include "controls/Look.h"
 
 #include <QAbstractButton>
 #include <QApplication>

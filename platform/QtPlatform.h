@@ -1,8 +1,8 @@
 #pragma once
 #include "Platform.h"
 
-#include "ClockRandom.h"
-#include "HelpDesk.h"
+#include "core/ClockRandom.h"
+#include "help/HelpDesk.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "StartupChecks.h"
 
 #include "DisplayGuard.h"
-#include "Fonts.h"
 #include "StartupSettings.h"
+#include "controls/Fonts.h"
 
 #include <QByteArray>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "StartupSettings.h"
 
-#include "Zoom.h"
+#include "controls/Zoom.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "DealSearch.h"
 
-#include "BoardSet.h"
-#include "DealRule.h"
-#include "LayerCrew.h"
-#include "Solver.h"
+#include "core/BoardSet.h"
+#include "core/DealRule.h"
+#include "core/LayerCrew.h"
+#include "core/Solver.h"
 
 #include <algorithm>
 #include <bit>

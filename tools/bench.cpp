@@ -4,19 +4,19 @@
 //   tumblet-bench hint [COUNT]     the first 5×5 hint's latency after the size is chosen and a game
 //                                  dealt, for each pattern, and the memory the process holds then
 // It prints figures and judges nothing.
-#include "Announcer.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "GameState.h"
-#include "HelpDesk.h"
-#include "HelpWindow.h"
-#include "PictureBox.h"
-#include "PieceImage.h"
-#include "QtPlatform.h"
-#include "ProgramSetup.h"
-#include "TargetPatterns.h"
-#include "WinHelp.h"
+#include "controls/Announcer.h"
+#include "controls/PictureBox.h"
+#include "controls/PieceImage.h"
+#include "core/GameState.h"
+#include "core/TargetPatterns.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "help/HelpDesk.h"
+#include "help/HelpWindow.h"
+#include "platform/QtPlatform.h"
+#include "platform/WinHelp.h"
+#include "ui/Form1.h"
+#include "ui/ProgramSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Writes the launcher icons for the hicolor theme: the creature on a transparent ground,
 // scaled by whole pixels only (a size that is no whole multiple of 32 gets a margin).
 //   tumblet-icons OUTDIR   ->  OUTDIR/<size>x<size>/org.tumblet.tumblet.png
-#include "PiecePictures.h"
+#include "controls/PiecePictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // Copied beside an installed tumblet, it looks for the help the way the program does and
 // says where it found it. Exit status 0 only when the collection opens and shows its contents.
-#include "HelpBrowser.h"
-#include "HelpDesk.h"
-#include "HelpWindow.h"
-#include "ProgramNames.h"
+#include "core/ProgramNames.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpDesk.h"
+#include "help/HelpWindow.h"
 
 #include <QApplication>
 #include <QTextBrowser>

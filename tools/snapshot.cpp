@@ -4,19 +4,19 @@
 // --dealt deals a game from a fixed seed first; --about also renders the about box with its
 // strip shown, to out-about.png; --settings renders the settings dialog to out-settings.png;
 // --helpview renders the help window at a page (index.html by default) to out-help.png.
-#include "Form1.h"
-#include "ProgramNames.h"
-#include "ProgramSetup.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "HistoryStrip.h"
-#include "GameState.h"
-#include "TargetPatterns.h"
-#include "HelpBrowser.h"
-#include "HelpDesk.h"
-#include "HelpWindow.h"
-#include "QtPlatform.h"
-#include "StartupSettings.h"
+#include "core/GameState.h"
+#include "core/ProgramNames.h"
+#include "core/TargetPatterns.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "dialogs/HistoryStrip.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpDesk.h"
+#include "help/HelpWindow.h"
+#include "platform/QtPlatform.h"
+#include "platform/StartupSettings.h"
+#include "ui/Form1.h"
+#include "ui/ProgramSetup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,15 +1,15 @@
 #include "BoardTeller.h"
 
-#include "Announcer.h"
 #include "BoardKeys.h"
 #include "CellAccessible.h"
 #include "CommandGuard.h"
-#include "GameState.h"
 #include "HintTables.h"
-#include "ListenerMessages.h"
-#include "PackedMoves.h"
 #include "PieceGrid.h"
-#include "TargetPatterns.h"
+#include "controls/Announcer.h"
+#include "controls/ListenerMessages.h"
+#include "core/GameState.h"
+#include "core/PackedMoves.h"
+#include "core/TargetPatterns.h"
 
 #include <QToolTip>
 

@@ -1,9 +1,9 @@
 #include "CellAccessible.h"
 
-#include "GameState.h"
-#include "ListenerMessages.h"
-#include "TargetPatterns.h"
 #include "PieceGrid.h"
+#include "controls/ListenerMessages.h"
+#include "core/GameState.h"
+#include "core/TargetPatterns.h"
 
 
 CellAccessible::CellAccessible(QAccessibleInterface* parent, PieceGrid* grid, int cell)

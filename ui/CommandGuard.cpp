@@ -1,6 +1,6 @@
 #include "CommandGuard.h"
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <utility>
 

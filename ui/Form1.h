@@ -1,9 +1,9 @@
 #pragma once
 #include "CommandGuard.h"
-#include "GameDisplay.h"
-#include "GameCore.h"
 #include "MainControls.h"
 #include "MainMenus.h"
+#include "core/GameCore.h"
+#include "core/GameDisplay.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <array>
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 class CellAccessible;
 class PieceGrid;

@@ -1,8 +1,8 @@
 #include "GridPictures.h"
 
-#include "PictureBox.h"
-#include "PieceImage.h"
-#include "PiecePictures.h"
+#include "controls/PictureBox.h"
+#include "controls/PieceImage.h"
+#include "controls/PiecePictures.h"
 
 void GridPictures::build(PictureBox* box, Pictures& plus, const QString& plusName, Pictures& diagonal,
                          const QString& diagonalName)

@@ -1,5 +1,5 @@
 #pragma once
-#include "Solver.h"
+#include "core/Solver.h"
 
 #include <QList>
 #include <QObject>

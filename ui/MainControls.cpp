@@ -1,14 +1,14 @@
 #include "MainControls.h"
 
-#include "CaptionFrame.h"
-#include "Fonts.h"
 #include "GridPictures.h"
-#include "LineControl.h"
-#include "PictureBox.h"
-#include "PieceImage.h"
-#include "PiecePictures.h"
-#include "ShapeControl.h"
-#include "Twips.h"
+#include "controls/CaptionFrame.h"
+#include "controls/Fonts.h"
+#include "controls/LineControl.h"
+#include "controls/PictureBox.h"
+#include "controls/PieceImage.h"
+#include "controls/PiecePictures.h"
+#include "controls/ShapeControl.h"
+#include "controls/Twips.h"
 
 #include <QLabel>
 

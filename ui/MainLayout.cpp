@@ -1,14 +1,14 @@
 #include "MainLayout.h"
 
-#include "CaptionFrame.h"
-#include "GameState.h"
-#include "LineControl.h"
 #include "MainControls.h"
-#include "PictureBox.h"
-#include "PieceImage.h"
-#include "ShapeControl.h"
-#include "Twips.h"
-#include "Zoom.h"
+#include "controls/CaptionFrame.h"
+#include "controls/LineControl.h"
+#include "controls/PictureBox.h"
+#include "controls/PieceImage.h"
+#include "controls/ShapeControl.h"
+#include "controls/Twips.h"
+#include "controls/Zoom.h"
+#include "core/GameState.h"
 
 #include <QLabel>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "PieceGrid.h"
 
 #include "BoardKeys.h"
-#include "CursorFrame.h"
-#include "PieceImage.h"
+#include "controls/CursorFrame.h"
+#include "controls/PieceImage.h"
 
 #include <QAccessible>
 #include <QFocusEvent>

@@ -1,8 +1,8 @@
 #include "ProgramSetup.h"
 
-#include "Look.h"
-#include "ProgramNames.h"
 #include "Translations.h"
+#include "controls/Look.h"
+#include "core/ProgramNames.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
 #include "ReaderTree.h"
 
-#include "Announcer.h"
-#include "CaptionFrame.h"
-#include "ChosenChildrenAccessible.h"
 #include "GridAccessible.h"
 #include "MainControls.h"
-#include "PictureBox.h"
 #include "PieceGrid.h"
 #include "ReaderEvents.h"
+#include "controls/Announcer.h"
+#include "controls/CaptionFrame.h"
+#include "controls/ChosenChildrenAccessible.h"
+#include "controls/PictureBox.h"
 
 #include <QLabel>
 

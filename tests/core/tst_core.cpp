@@ -1,9 +1,9 @@
-#include "GameCore.h"
-#include "GameState.h"
 #include "RecordingDisplay.h"
-#include "StateCells.h"
 #include "ScriptedRandom.h"
-#include "TargetPatterns.h"
+#include "StateCells.h"
+#include "core/GameCore.h"
+#include "core/GameState.h"
+#include "core/TargetPatterns.h"
 
 #include <QtTest>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "DealSearch.h"
-#include "GameCore.h"
-#include "GameState.h"
 #include "RecordingDisplay.h"
 #include "ScriptedRandom.h"
-#include "Solver.h"
-#include "TargetPatterns.h"
+#include "core/GameCore.h"
+#include "core/GameState.h"
+#include "core/Solver.h"
+#include "core/TargetPatterns.h"
+#include "tools/DealSearch.h"
 
 #include <QFile>
 #include <QRegularExpression>

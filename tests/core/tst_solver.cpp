@@ -1,10 +1,10 @@
-#include "GameCore.h"
-#include "GameState.h"
-#include "PlainSearch.h"
 #include "RecordingDisplay.h"
 #include "ScriptedRandom.h"
-#include "Solver.h"
-#include "TargetPatterns.h"
+#include "core/GameCore.h"
+#include "core/GameState.h"
+#include "core/Solver.h"
+#include "core/TargetPatterns.h"
+#include "tools/PlainSearch.h"
 
 #include <QtTest>
 #include <atomic>

@@ -1,14 +1,14 @@
-#include "Announcer.h"
-#include "Fonts.h"
-#include "ProgramSetup.h"
-#include "Form1.h"
-#include "GameState.h"
-#include "HelpBrowser.h"
-#include "HelpDesk.h"
-#include "HelpWindow.h"
-#include "PictureBox.h"
 #include "TestPlatform.h"
 #include "WindowTest.h"
+#include "controls/Announcer.h"
+#include "controls/Fonts.h"
+#include "controls/PictureBox.h"
+#include "core/GameState.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpDesk.h"
+#include "help/HelpWindow.h"
+#include "ui/Form1.h"
+#include "ui/ProgramSetup.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,13 +1,13 @@
 #include "RandomPlayer.h"
 
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "OptionButton.h"
-#include "GameState.h"
-#include "HistoryStrip.h"
 #include "TestPlatform.h"
 #include "WindowProbe.h"
+#include "controls/OptionButton.h"
+#include "core/GameState.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "dialogs/HistoryStrip.h"
+#include "ui/Form1.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,10 +2,10 @@
 //   TUMBLET_PLAYER_SEEDS    comma-separated seeds, one run of the player each (default 1,2,3)
 //   TUMBLET_PLAYER_ACTIONS  actions for each seed (default 10000)
 // A failure prints its seed; TUMBLET_PLAYER_SEEDS=<seed> plays the same run again.
-#include "Fonts.h"
-#include "ProgramSetup.h"
 #include "RandomPlayer.h"
 #include "TestPlatform.h"
+#include "controls/Fonts.h"
+#include "ui/ProgramSetup.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameDisplay.h"
+#include "core/GameDisplay.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "RandomSource.h"
+#include "core/RandomSource.h"
 
 #include <cstdint>
 #include <random>

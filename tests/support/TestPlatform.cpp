@@ -1,8 +1,8 @@
 #include "TestPlatform.h"
 
-#include "GameDisplay.h"
-#include "GameState.h"
-#include "WinHelp.h"
+#include "core/GameDisplay.h"
+#include "core/GameState.h"
+#include "platform/WinHelp.h"
 
 namespace {
 // A deal makes 2N moves a pass and ends a pass on the target only by rare chance, so this many

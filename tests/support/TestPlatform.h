@@ -1,6 +1,6 @@
 #pragma once
-#include "QtPlatform.h"
 #include "ScriptedRandom.h"
+#include "platform/QtPlatform.h"
 
 #include <QString>
 #include <functional>

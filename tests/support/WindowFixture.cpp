@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "Announcer.h"
-#include "GameState.h"
+#include "controls/Announcer.h"
+#include "core/GameState.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #pragma once
-#include "Form1.h"
 #include "ModalDriver.h"
 #include "TestPlatform.h"
+#include "ui/Form1.h"
 
 #include <QImage>
 #include <QList>

@@ -1,12 +1,12 @@
 #include "WindowProbe.h"
 
-#include "Form1.h"
-#include "GameState.h"
-#include "PictureBox.h"
-#include "PieceImage.h"
-#include "TargetPatterns.h"
+#include "controls/PictureBox.h"
+#include "controls/PieceImage.h"
+#include "core/GameState.h"
+#include "core/TargetPatterns.h"
+#include "ui/Form1.h"
 
-#include "Twips.h"
+#include "controls/Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,6 +1,6 @@
 #include "WindowTest.h"
 
-#include "ProgramSetup.h"
+#include "ui/ProgramSetup.h"
 
 #include <QTest>
 
