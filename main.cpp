@@ -1,6 +1,6 @@
-#include "platform/DisplayGuard.h"
 #include "platform/QtPlatform.h"
-#include "platform/StartupChecks.h"
+#include "startup/DisplayGuard.h"
+#include "startup/StartupChecks.h"
 #include "ui/Form1.h"
 #include "ui/ProgramSetup.h"
 

@@ -14,7 +14,7 @@
 #include "help/HelpDesk.h"
 #include "help/HelpWindow.h"
 #include "platform/QtPlatform.h"
-#include "platform/StartupSettings.h"
+#include "startup/StartupSettings.h"
 #include "ui/Form1.h"
 #include "ui/ProgramSetup.h"
 
