@@ -1,5 +1,6 @@
 #include "RecordingDisplay.h"
 #include "ScriptedRandom.h"
+#include "SizeRows.h"
 #include "core/GameCore.h"
 #include "core/GameState.h"
 #include "core/Solver.h"
@@ -62,10 +63,7 @@ int64_t DealFactsTest::statedForSize(int size, const QString& spanClass) const
 
 void DealFactsTest::tipsStateTheSearchedFacts_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::newRow("3x3") << 3;
-    QTest::newRow("4x4") << 4;
-    QTest::newRow("5x5") << 5;
+    addSizeRows();
 }
 
 void DealFactsTest::tipsStateTheSearchedFacts()

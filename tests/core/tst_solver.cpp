@@ -1,5 +1,6 @@
 #include "RecordingDisplay.h"
 #include "ScriptedRandom.h"
+#include "SizeRows.h"
 #include "core/GameCore.h"
 #include "core/GameState.h"
 #include "core/Solver.h"
@@ -87,10 +88,7 @@ private slots:
 
 void SolverTest::movesAreTheGamesOwn_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::newRow("3x3") << 3;
-    QTest::newRow("4x4") << 4;
-    QTest::newRow("5x5") << 5;
+    addSizeRows();
 }
 
 void SolverTest::movesAreTheGamesOwn()

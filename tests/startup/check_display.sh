@@ -12,6 +12,10 @@ export XDG_RUNTIME_DIR=$work
 private_x_claim || exit 1
 free=$private_x_number
 failures=0
+# A failure counted, said with the words given; with the game's error output after them.
+fail() { echo "display check: $*" >&2; failures=$((failures + 1)); }
+fail_saying() { fail "$@"; sed 's/^/  /' "$work/err" >&2; }
+stop_game() { kill $game 2>/dev/null; wait $game 2>/dev/null; }
 for display in "" ":$free" "garbage!!" "localhost:$free" ":$free.7"; do
   DISPLAY=$display timeout 20 "$program" >"$work/out" 2>"$work/err"
   status=$?
@@ -20,9 +24,7 @@ for display in "" ":$free" "garbage!!" "localhost:$free" ":$free.7"; do
   if [[ -z $display ]]; then said='DISPLAY is not set'; else said="display \"$display\""; fi
   if [[ $status -ne 1 || $lines -ne 1 ]] || ! grep -q '^tumblet: .*xvfb-run' "$work/err" \
      || ! grep -qF "$said" "$work/err" || { [[ -n $display ]] && grep -q 'not set' "$work/err"; }; then
-    echo "display check: DISPLAY='$display' ended with status $status and said:" >&2
-    sed 's/^/  /' "$work/err" >&2
-    failures=$((failures + 1))
+    fail_saying "DISPLAY='$display' ended with status $status and said:"
   fi
 done
 
@@ -37,9 +39,7 @@ expect_refusal() { # what, expected words, then the environment for the program
   env "$@" timeout 8 "$program" >"$work/out" 2>"$work/err"
   status=$?
   if [[ $status -ne 1 || $(wc -l <"$work/err") -ne 1 ]] || ! grep -qF "$words" "$work/err"; then
-    echo "display check: $what ended with status $status and said:" >&2
-    sed 's/^/  /' "$work/err" >&2
-    failures=$((failures + 1))
+    fail_saying "$what ended with status $status and said:"
   fi
 }
 for screen in -1 2147483648 x ""; do
@@ -75,12 +75,9 @@ expect_window() { # what, then the environment for the program [-- arguments]
   local what=$1; shift
   start_game "$@"
   if [[ -z $window ]] || ! kill -0 $game 2>/dev/null; then
-    echo "display check: $what showed no window; it said:" >&2
-    sed 's/^/  /' "$work/err" >&2
-    failures=$((failures + 1))
+    fail_saying "$what showed no window; it said:"
   fi
-  kill $game 2>/dev/null
-  wait $game 2>/dev/null
+  stop_game
 }
 for scale in 100 1e9 0.5; do
   expect_window "QT_SCALE_FACTOR='$scale'" QT_SCALE_FACTOR="$scale"
@@ -111,16 +108,14 @@ declare -A drawn
 for scale in 1 0.75; do
   start_game QT_SCALE_FACTOR="$scale"
   drawn[$scale]=$([[ -n $window ]] && painted_black_share "$window")
-  kill $game 2>/dev/null
-  wait $game 2>/dev/null
+  stop_game
 done
 read -r full_width full_black <<<"${drawn[1]}"
 read -r zoomed_width zoomed_black <<<"${drawn[0.75]}"
 if [[ -z $full_width || -z $zoomed_width ]] || (( zoomed_width * 4 < full_width * 3 - 8 || zoomed_width * 4 > full_width * 3 + 8 )) \
    || ! /usr/bin/python3 -c 'import sys; sys.exit(abs(float(sys.argv[1]) - float(sys.argv[2])) > 0.05)' "$zoomed_black" "$full_black"; then
-  echo "display check: at QT_SCALE_FACTOR=0.75 the window is ${zoomed_width:-?} px wide and ${zoomed_black:-?} black;" \
-       "at 1, ${full_width:-?} px and ${full_black:-?} black" >&2
-  failures=$((failures + 1))
+  fail "at QT_SCALE_FACTOR=0.75 the window is ${zoomed_width:-?} px wide and ${zoomed_black:-?} black;" \
+       "at 1, ${full_width:-?} px and ${full_black:-?} black"
 fi
 
 # Every other road to a scale is drawn by the same rule: below 1 by the program (the window
@@ -153,13 +148,10 @@ for row in "${scale_rows[@]}"; do
      || (( width > 0 && (shown_width < width - 8 || shown_width > width + 8) )) \
      || (( shown_width > 1024 || shown_height > 768 - 40 )) \
      || ! /usr/bin/python3 -c 'import sys; sys.exit(abs(float(sys.argv[1]) - float(sys.argv[2])) > 0.05)' "${black:-1}" "$full_black"; then
-    echo "display check: with $settings ${resources:+($resources)} the window is ${shown_width:-none}x${shown_height:-none}," \
-         "${black:-?} black (expected ${width/#0/any} wide, fitting 1024x768, $full_black black); it said:" >&2
-    sed 's/^/  /' "$work/err" >&2
-    failures=$((failures + 1))
+    fail_saying "with $settings ${resources:+($resources)} the window is ${shown_width:-none}x${shown_height:-none}," \
+         "${black:-?} black (expected ${width/#0/any} wide, fitting 1024x768, $full_black black); it said:"
   fi
-  kill $game 2>/dev/null
-  wait $game 2>/dev/null
+  stop_game
 done
 echo "Xft.dpi: 96" | DISPLAY=$live xrdb -nocpp -merge
 
@@ -177,38 +169,29 @@ printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontco
   "$work/nofonts/cache" >"$work/nofonts/fonts.conf"
 start_game FONTCONFIG_FILE="$work/nofonts/fonts.conf"
 if [[ -z $window ]] || ! kill -0 $game 2>/dev/null || ! grep -q "IPAPGothic (package fonts-ipafont-gothic) and Times New Roman (package fonts-liberation2) are missing" "$work/err"; then
-  echo "display check: with no fonts the game showed ${window:-no window} and said:" >&2
-  sed 's/^/  /' "$work/err" >&2
-  failures=$((failures + 1))
+  fail_saying "with no fonts the game showed ${window:-no window} and said:"
 fi
-kill $game 2>/dev/null
-wait $game 2>/dev/null
+stop_game
 start_game
 if grep -q "missing" "$work/err"; then
-  echo "display check: with the fonts installed the game said:" >&2
-  sed 's/^/  /' "$work/err" >&2
-  failures=$((failures + 1))
+  fail_saying "with the fonts installed the game said:"
 fi
-kill $game 2>/dev/null
-wait $game 2>/dev/null
+stop_game
 
 # Another client destroys the game's main window: the game ends, by itself and cleanly.
 start_game
 if [[ -z $window ]]; then
-  echo "display check: the game showed no window to destroy" >&2
-  failures=$((failures + 1))
+  fail "the game showed no window to destroy"
 else
   DISPLAY=$live /usr/bin/python3 -c 'import sys; from Xlib import display
 d = display.Display(); d.create_resource_object("window", int(sys.argv[1], 16)).destroy(); d.sync()' "$window"
   ended=
   for _ in $(seq 200); do kill -0 $game 2>/dev/null || { ended=yes; break; }; sleep 0.05; done
   if [[ -z $ended ]]; then
-    echo "display check: the game ran on after its window was destroyed" >&2
-    failures=$((failures + 1))
+    fail "the game ran on after its window was destroyed"
   fi
 fi
-kill $game 2>/dev/null
-wait $game 2>/dev/null
+stop_game
 
 # Under a window manager that closes the focused window with Alt+F4, the keys held down a
 # moment (past the X server's repeat delay) close the about box and not the game behind it.
@@ -263,9 +246,8 @@ await_windows "$((alone + 1))+" && menu=shown || menu=none
 DISPLAY=$live xdotool key Escape
 await_windows "$alone"
 if [[ -z $window || $opened -le $alone || $menu != shown ]] || ! kill -0 $game 2>/dev/null || [[ $(windows_shown) -ne $alone ]]; then
-  echo "display check: Alt+F4 held on the about box: $alone windows, $opened with the box, $(windows_shown) after," \
-       "the menu $menu, the game $(kill -0 $game 2>/dev/null && echo running || echo ended)" >&2
-  failures=$((failures + 1))
+  fail "Alt+F4 held on the about box: $alone windows, $opened with the box, $(windows_shown) after," \
+       "the menu $menu, the game $(kill -0 $game 2>/dev/null && echo running || echo ended)"
 fi
 
 # Closes asked with no keys held are never lost: the about box and the main window closed at
@@ -311,8 +293,7 @@ for order in together apart; do
   ended=
   for _ in $(seq 200); do kill -0 $game 2>/dev/null || { ended=yes; break; }; sleep 0.05; done
   if [[ -z $box || -z $ended ]]; then
-    echo "display check: the about box (${box:-not shown}) and the main window closed $order: the game ran on" >&2
-    failures=$((failures + 1))
+    fail "the about box (${box:-not shown}) and the main window closed $order: the game ran on"
   fi
 done
 # Alt+F4 held on the main window itself closes the game: its own close is no other window's.
@@ -325,8 +306,7 @@ ended=
 for _ in $(seq 200); do kill -0 $game 2>/dev/null || { ended=yes; break; }; sleep 0.05; done
 DISPLAY=$live xdotool keyup alt+F4
 if [[ -z $ended ]]; then
-  echo "display check: Alt+F4 held on the main window: the game ran on" >&2
-  failures=$((failures + 1))
+  fail "Alt+F4 held on the main window: the game ran on"
 fi
 start_game
 await_windows 1+
@@ -338,9 +318,8 @@ if [[ -n $window ]] && kill -0 $game 2>/dev/null; then
   DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
   for _ in $(seq 100); do (( $(windows_shown) >= alone )) && break; sleep 0.05; done
   if [[ $hidden -ne 0 ]] || ! kill -0 $game 2>/dev/null || [[ $(windows_shown) -ne $alone ]]; then
-    echo "display check: minimised, $hidden windows showed; restored, $(windows_shown);" \
-         "the game $(kill -0 $game 2>/dev/null && echo running || echo ended)" >&2
-    failures=$((failures + 1))
+    fail "minimised, $hidden windows showed; restored, $(windows_shown);" \
+         "the game $(kill -0 $game 2>/dev/null && echo running || echo ended)"
   fi
 fi
 kill $game $wm 2>/dev/null

@@ -1,3 +1,4 @@
+#include "SizeRows.h"
 #include "TestPlatform.h"
 #include "WindowProbe.h"
 #include "WindowTest.h"
@@ -92,10 +93,7 @@ void MainWindowTest::startUpState()
 
 void MainWindowTest::layoutFigures_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::newRow("3x3") << 3;
-    QTest::newRow("4x4") << 4;
-    QTest::newRow("5x5") << 5;
+    addSizeRows();
 }
 
 void MainWindowTest::layoutFigures()
