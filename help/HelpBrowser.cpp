@@ -24,6 +24,18 @@ HelpBrowser::HelpBrowser(QHelpEngineCore& engine, QWidget* parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
+    readerListening_ = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
+}
+
+HelpBrowser::~HelpBrowser()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void HelpBrowser::accessibilityActiveChanged(bool active)
+{
+    readerListening_ = active;
 }
 
 QUrl HelpBrowser::openInBrowserLink()
@@ -141,6 +153,13 @@ void HelpBrowser::refuse(const QUrl& url)
     if (isInCollection(source()))
         page += QString("<p><a href=\"%1\">元のページに戻る</a></p>").arg(source().toString().toHtmlEscaped());
     QTextBrowser::setHtml(page);
+}
+
+void HelpBrowser::focusInEvent(QFocusEvent* event)
+{
+    if (readerListening_ && !(textInteractionFlags() & Qt::TextSelectableByKeyboard))
+        setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    QTextBrowser::focusInEvent(event);
 }
 
 bool HelpBrowser::focusNextPrevChild(bool next)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAccessible>
 #include <QImage>
 #include <QTextBrowser>
 #include <QUrl>
@@ -9,10 +10,11 @@ class QHelpEngineCore;
 // from the collection (qthelp:// addresses of its own namespaces). Any other address, be it a
 // link, a stylesheet or a picture, is never read; a link to one shows a short page that says
 // so, and for a web page offers to hand it to the desktop's browser.
-class HelpBrowser : public QTextBrowser {
+class HelpBrowser : public QTextBrowser, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     HelpBrowser(QHelpEngineCore& engine, QWidget* parent);
+    ~HelpBrowser() override;
 
     QVariant loadResource(int type, const QUrl& url) override;
     bool isInCollection(const QUrl& url) const;
@@ -31,6 +33,10 @@ signals:
 protected:
     void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override;
     bool focusNextPrevChild(bool next) override;
+    // With a screen reader listening, the page takes a caret as the focus comes to it, so the
+    // reader's keys go through it line by line; without one it looks and scrolls as ever.
+    void focusInEvent(QFocusEvent* event) override;
+    void accessibilityActiveChanged(bool active) override;
 
 private:
     // The decoded pixels of the pictures the current page has shown so far.
@@ -45,4 +51,5 @@ private:
 
     QHelpEngineCore& engine_;
     QUrl refused_;
+    bool readerListening_ = false;
 };

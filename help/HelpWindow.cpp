@@ -81,7 +81,9 @@ void HelpWindow::buildReaderAccess()
     });
     // A page opened, from the contents, a keyword or a link, is said with its title.
     connect(browser_, &QTextBrowser::sourceChanged, announcer_, [this] {
-        if (!browser_->documentTitle().isEmpty())
+        if (openingUntold_)
+            tellOpening();
+        else if (!browser_->documentTitle().isEmpty())
             announcer_->say("ページ " + browser_->documentTitle());
     });
     engine_->contentWidget()->setAccessibleName("目次");
@@ -145,8 +147,20 @@ void HelpWindow::focusContents()
 
 void HelpWindow::sayContentsEntry()
 {
-    // The tree is read with the entry that is current in it.
-    announcer_->say(whereTheKeysAre());
+    // The tree is read with the entry that is current in it; on opening, with the page too.
+    if (!openingUntold_)
+        announcer_->say(whereTheKeysAre());
+}
+
+// Said once the window shows: where the keys are, the entry current there and the page beside
+// it; at the first opening the contents and the page come a moment later, so it waits for both.
+void HelpWindow::tellOpening()
+{
+    const QAbstractItemModel* contents = engine_->contentWidget()->model();
+    if (!openingUntold_ || !isVisible() || !contents || contents->rowCount() == 0 || browser_->documentTitle().isEmpty())
+        return;
+    openingUntold_ = false;
+    announcer_->say(whereTheKeysAre() + pageTitle());
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -218,10 +232,25 @@ void HelpWindow::buildContentsTab()
             browser_->setSource(item->url());
     });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
-        contents->expandAll();
+        expandBranches(contents, QModelIndex());
         if (tabs_->currentIndex() == 0 && isActiveWindow())
             focusContents();
+        tellOpening();
     });
+}
+
+// Every entry with entries below it opened, and only those: a tree opened whole with
+// expandAll() marks its leaves opened too, and a reader says "expanded" on each.
+void HelpWindow::expandBranches(QTreeView* tree, const QModelIndex& parent)
+{
+    const QAbstractItemModel* model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (model->hasChildren(index)) {
+            tree->expand(index);
+            expandBranches(tree, index);
+        }
+    }
 }
 
 void HelpWindow::buildIndexTab()
@@ -302,9 +331,8 @@ void HelpWindow::bringForward()
     show();
     raise();
     activateWindow();
-    // Said once the window shows: where the keys are and the page beside them.
-    if (usable_)
-        announcer_->say(whereTheKeysAre() + pageTitle());
+    openingUntold_ = usable_;
+    tellOpening();
 }
 
 QString HelpWindow::whereTheKeysAre() const

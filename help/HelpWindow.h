@@ -7,7 +7,9 @@ class Announcer;
 class HelpBrowser;
 class QHelpEngine;
 class QLineEdit;
+class QModelIndex;
 class QTabWidget;
+class QTreeView;
 
 // The help viewer: contents and keyword index beside the page view. (Qt Help's full-text
 // search finds whole space-separated words only, which Japanese text does not have, so the
@@ -46,6 +48,8 @@ private:
     QString whereTheKeysAre() const;
     QString pageTitle() const;
     void buildContentsTab();
+    void tellOpening();
+    static void expandBranches(QTreeView* tree, const QModelIndex& parent);
     void buildIndexTab();
     void buildKeys();
     void buildReaderAccess();
@@ -57,6 +61,8 @@ private:
     QString helpName_;
     QHelpEngine* engine_ = nullptr;
     bool usable_ = false;
+    // The window opened and has not yet said where the keys are (tellOpening).
+    bool openingUntold_ = false;
     bool placed_ = false;
     QTabWidget* tabs_ = nullptr;
     QLineEdit* keywordField_ = nullptr;

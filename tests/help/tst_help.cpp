@@ -51,6 +51,8 @@ private slots:
     void contentsTakeTheArrowsAtOnce();
     void oneClickOpensAContentsEntry();
     void readersMeetAWindowAndHearLinks();
+    void onlyBranchesOfTheContentsAreOpen();
+    void aReaderMovesThroughThePageLineByLine();
     void aMissingPageSaysSo();
     void init();
     void cleanup();
@@ -256,8 +258,13 @@ void HelpTest::readersMeetAWindowAndHearLinks()
     // Opened, it says where the keys are and the page beside them.
     QTRY_VERIFY(!said.isEmpty());
     waitForContents();
+    // Opened the first time, it waits for the contents and the page: the entry and the page
+    // are named in the one message.
+    QCOMPARE(said.size(), 1);
     QCOMPARE(said.first().at(0).toString().section(" ページ ", 1), help->browser()->documentTitle());
-    QVERIFY(said.first().at(0).toString().startsWith("目次 タブ"));
+    const QModelIndex current = help->engine().contentWidget()->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(said.first().at(0).toString().section(" ページ ", 0, 0), "目次 タブ " + current.data().toString());
     help->browser()->setFocus(Qt::OtherFocusReason);
     help->browser()->moveCursor(QTextCursor::Start);
     said.clear();
@@ -266,6 +273,44 @@ void HelpTest::readersMeetAWindowAndHearLinks()
     const QString heard = said.last().at(0).toString();
     QVERIFY2(heard.startsWith("リンク ") && heard.size() > 4, qPrintable(heard));
     QVERIFY(help->browser()->toPlainText().contains(heard.mid(4)));
+}
+
+// A reader hears an entry opened only where entries lie below it.
+void HelpTest::onlyBranchesOfTheContentsAreOpen()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    waitForContents();
+    QHelpContentWidget* contents = help->engine().contentWidget();
+    int branches = 0, leaves = 0;
+    for (QModelIndex index = contents->model()->index(0, 0); index.isValid(); index = contents->indexBelow(index)) {
+        const bool branch = contents->model()->hasChildren(index);
+        (branch ? branches : leaves) += 1;
+        QVERIFY2(contents->isExpanded(index) == branch, qPrintable(index.data().toString()));
+    }
+    QVERIFY(branches > 0 && leaves > 0);
+}
+
+// With a reader listening, the page takes a caret: Down goes a line further, so the reader
+// reads the page line by line; without one the page scrolls as ever.
+void HelpTest::aReaderMovesThroughThePageLineByLine()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    waitForContents();
+    HelpBrowser* page = help->browser();
+    page->setFocus(Qt::TabFocusReason);
+    QVERIFY(!(page->textInteractionFlags() & Qt::TextSelectableByKeyboard));
+    page->clearFocus();
+    QAccessible::setActive(true);
+    page->setFocus(Qt::TabFocusReason);
+    QVERIFY(page->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    page->moveCursor(QTextCursor::Start);
+    const int top = page->textCursor().blockNumber();
+    QTest::keyClick(page, Qt::Key_Down);
+    QVERIFY2(page->textCursor().blockNumber() > top || page->textCursor().position() > 0, "Down left the caret at the top");
+    QAccessible::setActive(false);
 }
 
 void HelpTest::readersHearTabsPagesAndKeywords()
