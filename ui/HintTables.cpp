@@ -69,7 +69,9 @@ void HintTables::startBuilding(int size, int pattern)
     auto result = std::make_shared<std::unique_ptr<Solver>>();
     QThread* thread = QThread::create([result, stop, size, pattern] {
         Solver::Options options;
-        options.threads = 0;
+        // One thread: a table takes some tens of milliseconds, and threads that must meet at
+        // every layer only wait for each other on a machine busy with other work.
+        options.threads = 1;
         options.stop = stop.get();
         *result = std::make_unique<Solver>(size, pattern, options);
     });
