@@ -1,6 +1,7 @@
 #include "BoardSet.h"
 
 #include "KernelChoice.h"
+#include "WordBits.h"
 
 #include <algorithm>
 #include <array>
@@ -8,12 +9,6 @@
 #include <utility>
 
 namespace {
-constexpr int WordBits = 6;
-
-// Bits whose position has bit j clear, for j = 0..5.
-constexpr uint64_t PositionBitClear[WordBits] = {
-    0x5555555555555555ull, 0x3333333333333333ull, 0x0f0f0f0f0f0f0f0full,
-    0x00ff00ff00ff00ffull, 0x0000ffff0000ffffull, 0x00000000ffffffffull};
 
 // The bit at position p goes to p ^ low.
 uint64_t movedWithin(uint64_t word, unsigned low)

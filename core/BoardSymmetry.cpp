@@ -2,11 +2,11 @@
 
 #include "KernelChoice.h"
 #include "SquareSymmetry.h"
+#include "WordBits.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int WordBits = 6;
 
 // Which of the three groups a number bit lies in: the word's, the block's words', the block's.
 int groupOf(int bit, int blockShift)

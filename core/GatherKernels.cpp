@@ -2,14 +2,9 @@
 // options choose the instructions), so everything here stays inside this file: a function
 // shared with other files could be taken from a build for a wider processor.
 #include "GatherKernels.h"
+#include "WordBits.h"
 
 namespace {
-constexpr int WordBits = 6;
-
-// Bits whose position has bit j clear, for j = 0..5.
-constexpr uint64_t PositionBitClear[WordBits] = {
-    0x5555555555555555ull, 0x3333333333333333ull, 0x0f0f0f0f0f0f0f0full,
-    0x00ff00ff00ff00ffull, 0x0000ffff0000ffffull, 0x00000000ffffffffull};
 
 // Swaps each group of 2^J bits with its neighbour: position p goes to p ^ 2^J.
 template <int J>

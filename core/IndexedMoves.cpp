@@ -1,10 +1,11 @@
 #include "IndexedMoves.h"
 
+#include "WordBits.h"
+
 #include <algorithm>
 #include <bit>
 
 namespace {
-constexpr int WordBits = 6;
 // Runs shorter than this many words go through the kept pattern instead: the loop over so few
 // words costs more than a second pass.
 constexpr size_t ShortestRun = 8;

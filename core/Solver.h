@@ -8,21 +8,22 @@
 #include "WordArray.h"
 
 #include <atomic>
-#include <memory>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The shortest way home for every board of one size and target: a breadth-first search from
 // the target over all boards of its half (BoardNumbering), a whole layer of boards moved at
-// once. Since every move
-// undoes itself, the moves that lead out from the target also lead back, and a board's
-// distance from the target is the fewest moves that solve it.
+// once. Since every move undoes itself, the moves that lead out from the target also lead
+// back, and a board's distance from the target is the fewest moves that solve it.
 //
-// The table keeps each board's distance modulo 3 in two bits (4 MB at 5×5), with 0 for a
-// board that cannot be reached. A board's neighbours lie one move nearer, as far, or one move
-// farther, three different values modulo 3, so the neighbour one less modulo 3 is one move
-// nearer: that is the best move, and following best moves home counts the exact distance.
+// The table keeps each board's distance modulo 3 in two bits, with 0 for a board that cannot
+// be reached, for the canonical blocks only (BoardSymmetry): 1 MB at 5×5 for a target its
+// mirrors keep, 2 MB for one only the half turn keeps. A board's neighbours lie one move
+// nearer, as far, or one move farther, three different values modulo 3, so the neighbour one
+// less modulo 3 is one move nearer: that is the best move, and following best moves home
+// counts the exact distance.
 class Solver {
 public:
     static constexpr int Unreachable = -1;
