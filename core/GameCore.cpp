@@ -90,7 +90,7 @@ std::vector<int> GameCore::flipNeighbours(int cell, Piece piece)
     std::vector<int> flipped;
     if (!TargetPatterns::isValidSize(g.SizeX))
         return flipped;
-    const PackedMoves moves(g.SizeX);
+    const PackedMoves& moves = PackedMoves::of(g.SizeX);
     for (int neighbour : piece == Piece::Plus ? moves.plusNeighbours(cell) : moves.diagNeighbours(cell))
         if (neighbour >= 0 && flip(neighbour))
             flipped.push_back(neighbour);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 // The cell at (row, column), or -1 when that place is off the board.
@@ -24,7 +25,20 @@ PackedMoves::Neighbours existing(std::initializer_list<int> cells, PackedBoard& 
         }
     return kept;
 }
+
+// A table for each size the game offers, from MinSize up.
+template <std::size_t... Step>
+std::array<PackedMoves, sizeof...(Step)> tablesFor(std::index_sequence<Step...>)
+{
+    return {PackedMoves(MinSize + int(Step))...};
+}
 } // namespace
+
+const PackedMoves& PackedMoves::of(int size)
+{
+    static const auto tables = tablesFor(std::make_index_sequence<SizeCount>{});
+    return tables[std::size_t(size - MinSize)];
+}
 
 PackedMoves::PackedMoves(int size) : size_(size)
 {

@@ -25,6 +25,8 @@ inline PackedBoard packBoard(const int16_t* board, int cells)
 class PackedMoves {
 public:
     explicit PackedMoves(int size);
+    // The table of a size the game offers (MinSize..MaxSize), made once.
+    static const PackedMoves& of(int size);
 
     // The cells a click on `cell` flips, in the order the game flips them: up to four, the
     // rest -1.
