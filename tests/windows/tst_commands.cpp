@@ -90,6 +90,7 @@ private slots:
     void onlyTheHeldKeysRepeatIsIgnored();
     void settingsShowAndApplyEachChoice();
     void settingsCloseBoxAlsoCloses();
+    void openingTheSettingsChoosesNothing();
     void stripToggle_data();
     void stripToggle();
     void stripIsEmptyAfterOkAndReopening();
@@ -416,6 +417,39 @@ void CommandsTest::settingsCloseBoxAlsoCloses()
     QVERIFY(w.findChildren<Form3*>().isEmpty());
     QVERIFY(!w.RePlay->isEnabled());
     QCOMPARE(Checkpattern(), int16_t(0));
+}
+
+// Opening the dialog and going through it by Tab chooses nothing: no choice is reported, and
+// the main window says nothing, until an option is chosen.
+void CommandsTest::openingTheSettingsChoosesNothing()
+{
+    Form1& w = *window_;
+    struct {
+        int choices = -1;
+        int heard = -1;
+        int choicesAfterDown = -1;
+    } seen;
+    modals_.onNextModal("the settings dialog", [&](QWidget* modal) {
+        auto* dialog = qobject_cast<Form3*>(modal);
+        if (!dialog)
+            return;
+        int choices = 0;
+        QObject::connect(dialog, &Form3::chosen, dialog, [&] { ++choices; });
+        QSignalSpy said(w.announcer(), &Announcer::said);
+        for (int tab = 0; tab < 3; ++tab)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Tab);
+        QApplication::processEvents();
+        seen.choices = choices;
+        seen.heard = int(said.count());
+        // A key that does choose is counted, so the count above could have seen one.
+        QTest::keyClick(dialog->Option1[1], Qt::Key_Down);
+        seen.choicesAfterDown = choices;
+        dialog->close();
+    });
+    w.SetA->trigger();
+    QCOMPARE(seen.choices, 0);
+    QCOMPARE(seen.heard, 0);
+    QCOMPARE(seen.choicesAfterDown, 1);
 }
 
 void CommandsTest::stripToggle_data()
