@@ -4,9 +4,7 @@
 #include "WordBits.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <utility>
 
 namespace {
 

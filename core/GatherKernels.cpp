@@ -100,17 +100,6 @@ int64_t settle(uint64_t* __restrict found, uint64_t* __restrict planes, size_t c
     return boards;
 }
 
-int64_t mark(const uint64_t* __restrict found, uint64_t* __restrict planes, size_t count, uint64_t low, uint64_t high)
-{
-    int64_t boards = 0;
-    for (size_t w = 0; w < count; ++w) {
-        planes[2 * w] |= found[w] & low;
-        planes[2 * w + 1] |= found[w] & high;
-        boards += __builtin_popcountll(found[w]);
-    }
-    return boards;
-}
-
 void image(const uint64_t* __restrict from, uint64_t* __restrict to, size_t count, const uint8_t* wordTo,
            const int* shift, const uint64_t* lower, int exchanges)
 {
@@ -139,7 +128,6 @@ struct Table {
                               {&pass<GatherPass::Runs, Low>...},
                               {&pass<GatherPass::Kept, Low>...}},
                              &settle,
-                             &mark,
                              &image};
     }
 };

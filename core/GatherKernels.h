@@ -42,8 +42,6 @@ struct GatherKernels {
     // boards that left; `unreached` gets the boards still in neither.
     using Settle = int64_t (*)(uint64_t* found, uint64_t* planes, size_t count, uint64_t low, uint64_t high,
                                uint64_t* unreached);
-    // The same for boards known to be new: adds them to the planes and returns how many.
-    using Mark = int64_t (*)(const uint64_t* found, uint64_t* planes, size_t count, uint64_t low, uint64_t high);
     // A block's image under a symmetry: word w of `from`, its bits moved by `exchanges`
     // exchanges of two position bits (bits at positions in lower[k] trade with those shift[k]
     // above), goes to word wordTo[w] of `to`.
@@ -53,7 +51,6 @@ struct GatherKernels {
     // By mode, then by low.
     Pass pass[3][64];
     Settle settle;
-    Mark mark;
     Image image;
 };
 

@@ -1,5 +1,6 @@
 #include "IndexedMoves.h"
 
+#include "BoardSet.h"
 #include "WordBits.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ bool odd(uint64_t bits)
 
 IndexedMoves::IndexedMoves(const BoardNumbering& numbering)
     : numbering_(numbering),
-      words_(std::max<size_t>(1, (size_t(1) << numbering.bits()) >> WordBits)),
+      words_(BoardSet::wordsFor(numbering.bits())),
       blockWords_(std::min<size_t>(64, words_)),
       blockShift_(WordBits + std::countr_zero(blockWords_))
 {

@@ -2,7 +2,6 @@
 
 #include "GameState.h"
 #include "KernelChoice.h"
-#include "LayerCrew.h"
 #include "TargetPatterns.h"
 
 #include <algorithm>
