@@ -48,6 +48,8 @@ private slots:
     void arrowsMoveTheCursorAndStopAtTheEdges();
     void keysPressWhatAClickWould_data();
     void keysPressWhatAClickWould();
+    void shiftWithAMovingKeyClicksWhereItArrives_data();
+    void shiftWithAMovingKeyClicksWhereItArrives();
     void aGameDealtPlayedAndCompletedByKeys();
     void cursorStaysOnTheBoardThroughSizeChangesAndDeals();
     void aClickPutsTheCursorOnTheClickedCell_data();
@@ -153,6 +155,45 @@ void KeyboardTest::keysPressWhatAClickWould()
     QCOMPARE(WindowProbe::viewsProblem(*window_), QString());
     if (countAfter)
         QCOMPARE(window_->Label2->text(), QString(" %1 ").arg(countAfter));
+}
+
+void KeyboardTest::shiftWithAMovingKeyClicksWhereItArrives_data()
+{
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<CellSet>("diagonalsAfter");
+    const int shift = Qt::ShiftModifier;
+    // On a plain 3x3 board every piece flips its orthogonal neighbours.
+    QTest::newRow("Shift+Right") << QList<int>{shift | Qt::Key_Right} << 1 << CellSet{0, 2, 4};
+    QTest::newRow("Shift+End") << QList<int>{shift | Qt::Key_End} << 2 << CellSet{1, 5};
+    QTest::newRow("Ctrl+Shift+End") << QList<int>{int(Qt::ControlModifier) | shift | Qt::Key_End} << 8 << CellSet{5, 7};
+    QTest::newRow("Shift+Down from the keypad")
+        << QList<int>{int(Qt::KeypadModifier) | shift | Qt::Key_Down} << 3 << CellSet{0, 4, 6};
+    QTest::newRow("an arrow, then Shift+Left") << QList<int>{Qt::Key_Right, Qt::Key_Right, shift | Qt::Key_Left}
+        << 1 << CellSet{0, 2, 4};
+    // At an edge the cursor stays, and the cell it stays on is not clicked.
+    QTest::newRow("Shift+Up at the top edge") << QList<int>{shift | Qt::Key_Up} << 0 << CellSet{};
+    QTest::newRow("Shift+Home on the first cell") << QList<int>{shift | Qt::Key_Home} << 0 << CellSet{};
+    QTest::newRow("Alt+Shift+Right is not the board's") << QList<int>{int(Qt::AltModifier) | shift | Qt::Key_Right}
+        << 0 << CellSet{};
+}
+
+void KeyboardTest::shiftWithAMovingKeyClicksWhereItArrives()
+{
+    QFETCH(QList<int>, pressed);
+    QFETCH(int, cell);
+    QFETCH(CellSet, diagonalsAfter);
+    state().Mode = ModePlay;
+    for (int k : pressed)
+        fixture_.key(k & ~Qt::KeyboardModifierMask, Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask));
+    QCOMPARE(window_->boardGrid()->cursor(), cell);
+    CellSet diagonals;
+    for (int i = 0; i < 9; ++i)
+        if (state().Board[i] == CellDiag)
+            diagonals.insert(i);
+    QCOMPARE(diagonals, diagonalsAfter);
+    QCOMPARE(state().Count, int16_t(diagonalsAfter.empty() ? 0 : 1));
+    QCOMPARE(WindowProbe::viewsProblem(*window_), QString());
 }
 
 void KeyboardTest::aGameDealtPlayedAndCompletedByKeys()
