@@ -51,6 +51,16 @@ QString ListenerMessages::notInPlay()
     return QStringLiteral("ゲーム中ではありません");
 }
 
+QString ListenerMessages::menuNamed(const QString& title)
+{
+    return title + QStringLiteral(" メニュー");
+}
+
+QString ListenerMessages::settingsCommand(bool offered)
+{
+    return offered ? QStringLiteral("コマンド 設定ウィンドウを開きます") : QStringLiteral("コマンド ゲーム中は使えません");
+}
+
 QString ListenerMessages::hint(int cell, int size, bool plus, bool matches, int movesLeft)
 {
     return QString("ヒント %1 %2 %3 %4").arg(place(cell, size), piece(plus), rightness(matches), ListenerMessages::movesLeft(movesLeft));

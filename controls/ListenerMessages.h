@@ -13,6 +13,9 @@ public:
     static QString moved(const std::vector<int>& flipped, int size, int count, int differing);
     static QString gaveUp();
     static QString notInPlay();
+    // A menu of the bar the keys come to, and the bar's one command, 設定.
+    static QString menuNamed(const QString& title);
+    static QString settingsCommand(bool offered);
     // The cell that brings the board closer, as the board shows it, and the moves still needed.
     static QString hint(int cell, int size, bool plus, bool matches, int movesLeft);
     // The first 5×5 hint of a pattern while its table is still being made.

@@ -20,3 +20,11 @@ void MenuBarFocusStyle::drawControl(ControlElement element, const QStyleOption* 
     }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
+
+int MenuBarFocusStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                 QStyleHintReturn* returnData) const
+{
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

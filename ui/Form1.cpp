@@ -57,7 +57,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     announcer_ = new Announcer(client_);
     ReaderTree::describe(client_, *this, board_, target_, announcer_);
     teller_ = new BoardTeller(board_, announcer_, guard_, this);
-    new MenuBarKeys(*this, Game, Start, Picture1);
+    new MenuBarKeys(*this, Game, Start, Picture1, [this](QAction* item) { tellBarItem(item); });
     Picture1->setFocus();
 
     Twips::placeWindow(this, 312, 672, 0, 0);
@@ -108,6 +108,12 @@ void Form1::refuseMenusWhileABoxWaits()
             });
         });
     }
+}
+
+void Form1::tellBarItem(QAction* item)
+{
+    announcer_->say(item == SetA ? ListenerMessages::settingsCommand(SetA->isEnabled())
+                                 : ListenerMessages::menuNamed(item->text()));
 }
 
 void Form1::connectBoardClicks()

@@ -70,6 +70,7 @@ private:
     void connectCommands();
     void refuseMenusWhileABoxWaits();
     void connectBoardClicks();
+    void tellBarItem(QAction* item);
     Form2* ensureAboutBox();
 
     void commandExit();

@@ -8,8 +8,10 @@
 #include <QShortcut>
 #include <QTimer>
 
-MenuBarKeys::MenuBarKeys(QMainWindow& window, QMenu* firstMenu, QAction* firstItem, QWidget* board)
-    : QObject(&window), window_(window), firstMenu_(firstMenu), firstItem_(firstItem), board_(board)
+MenuBarKeys::MenuBarKeys(QMainWindow& window, QMenu* firstMenu, QAction* firstItem, QWidget* board,
+                         ItemTeller tell)
+    : QObject(&window), window_(window), firstMenu_(firstMenu), firstItem_(firstItem), board_(board),
+      tell_(std::move(tell))
 {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     connect(f10, &QShortcut::activated, this, &MenuBarKeys::openFirstMenu);
@@ -21,12 +23,27 @@ void MenuBarKeys::openFirstMenu()
 {
     window_.menuBar()->setActiveAction(firstMenu_->menuAction());
     firstMenu_->setActiveAction(firstItem_);
+    tellHighlightedItem();
+}
+
+void MenuBarKeys::tellHighlightedItem()
+{
+    QAction* item = window_.menuBar()->activeAction();
+    if (item == told_)
+        return;
+    told_ = item;
+    if (item)
+        tell_(item);
 }
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && barItemKey(static_cast<QKeyEvent*>(event)->key()))
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        // Whoever takes the key, the bar's highlight is looked at once it has been handled.
+        QTimer::singleShot(0, this, &MenuBarKeys::tellHighlightedItem);
+        if (barItemKey(static_cast<QKeyEvent*>(event)->key()))
+            return true;
+    }
     // Back from a dialog, a message box or another window, the keys go to the board; the
     // menu bar keeps the focus only while it is in use.
     if (event->type() == QEvent::WindowActivate && watched == &window_)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <functional>
 
 class QAction;
 class QMainWindow;
@@ -9,11 +10,14 @@ class QWidget;
 // The menu bar from the keyboard, and where the keys rest: F10 opens the first menu on its
 // first item (as on the rest of the desktop; Alt alone highlights the bar, as Qt does), the
 // bar goes on working from an item without a menu of its own, and the board gets the keys back
-// whenever the window is activated and no menu is in use.
+// whenever the window is activated and no menu is in use. Each bar item the keys come to is
+// handed to a teller, since a reader speaks only the item inside a menu, not the menu.
 class MenuBarKeys : public QObject {
     Q_OBJECT
 public:
-    MenuBarKeys(QMainWindow& window, QMenu* firstMenu, QAction* firstItem, QWidget* board);
+    using ItemTeller = std::function<void(QAction* barItem)>;
+
+    MenuBarKeys(QMainWindow& window, QMenu* firstMenu, QAction* firstItem, QWidget* board, ItemTeller tell);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,9 +27,12 @@ private:
     // A key while the bar highlights an item without a menu; true when it was taken.
     bool barItemKey(int key);
     void returnToBoard();
+    void tellHighlightedItem();
 
     QMainWindow& window_;
     QMenu* firstMenu_;
     QAction* firstItem_;
     QWidget* board_;
+    ItemTeller tell_;
+    QAction* told_ = nullptr;
 };

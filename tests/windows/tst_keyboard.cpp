@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolTip>
 #include <QAction>
 #include <QLabel>
@@ -58,6 +59,9 @@ private slots:
     void cursorRingLeavesThePieceUncovered_data();
     void cursorRingLeavesThePieceUncovered();
     void menuBarFromTheKeyboard();
+    void barItemsAreToldAsTheKeysReachThem_data();
+    void barItemsAreToldAsTheKeysReachThem();
+    void disabledItemsAreReachedButLookAndActAsBefore();
     void everyWindowClosedByKeysGivesTheBoardBack_data();
     void everyWindowClosedByKeysGivesTheBoardBack();
     void settingsByKeysChooseAndTellTheTarget();
@@ -368,6 +372,68 @@ void KeyboardTest::menuBarFromTheKeyboard()
     // Neither put a key on any item.
     for (QAction* a : w.findChildren<QAction*>())
         QVERIFY(a->shortcut().isEmpty() && !a->text().contains('&'));
+}
+
+void KeyboardTest::barItemsAreToldAsTheKeysReachThem_data()
+{
+    QTest::addColumn<bool>("dealFirst");
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::addColumn<QStringList>("told");
+    const int f10 = Qt::Key_F10, left = Qt::Key_Left, right = Qt::Key_Right, down = Qt::Key_Down;
+    const QString game = "ゲーム メニュー", help = "ヘルプ メニュー";
+    QTest::newRow("F10 names its menu") << false << QList<int>{f10} << QStringList{game};
+    QTest::newRow("within a menu nothing more") << false << QList<int>{f10, down, down} << QStringList{game};
+    QTest::newRow("設定 is a command") << false << QList<int>{f10, right} << QStringList{game, "コマンド 設定ウィンドウを開きます"};
+    QTest::newRow("設定 in play") << true << QList<int>{f10, right} << QStringList{game, "コマンド ゲーム中は使えません"};
+    QTest::newRow("Left round to ヘルプ") << false << QList<int>{f10, left} << QStringList{game, help};
+    QTest::newRow("on along the bar and back") << false << QList<int>{f10, right, right, right}
+        << QStringList{game, "コマンド 設定ウィンドウを開きます", help, game};
+}
+
+void KeyboardTest::barItemsAreToldAsTheKeysReachThem()
+{
+    QFETCH(bool, dealFirst);
+    QFETCH(QList<int>, pressed);
+    QFETCH(QStringList, told);
+    Form1& w = *window_;
+    if (dealFirst)
+        w.Start->trigger();
+    QSignalSpy said(w.announcer(), &Announcer::said);
+    QStringList heard;
+    for (int k : pressed) {
+        fixture_.key(k);
+        QTRY_VERIFY(w.menuBar()->activeAction());
+        QApplication::processEvents();
+    }
+    for (const QList<QVariant>& message : said)
+        heard << message.at(0).toString();
+    QCOMPARE(heard, told);
+    fixture_.key(Qt::Key_Escape);
+    fixture_.key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.menuBar()->activeAction());
+}
+
+void KeyboardTest::disabledItemsAreReachedButLookAndActAsBefore()
+{
+    Form1& w = *window_;
+    fixture_.key(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), w.Game);
+    w.Game->setActiveAction(nullptr);
+    const QImage unmarked = w.Game->grab().toImage();
+    // With no game in play リプレイ and ギブアップ are disabled: Down stops on each in turn.
+    fixture_.keys({Qt::Key_Down, Qt::Key_Down});
+    QCOMPARE(w.Game->activeAction(), w.RePlay);
+    QCOMPARE(w.Game->grab().toImage(), unmarked);
+    fixture_.key(Qt::Key_Down);
+    QCOMPARE(w.Game->activeAction(), w.GiveUp);
+    QCOMPARE(w.Game->grab().toImage(), unmarked);
+    // Return on one does nothing: the menu stays open on it, and no box comes.
+    fixture_.key(Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::activePopupWidget(), w.Game);
+    QVERIFY(!QApplication::activeModalWidget());
+    fixture_.key(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void KeyboardTest::everyWindowClosedByKeysGivesTheBoardBack_data()
