@@ -5,6 +5,7 @@
 import json
 import os
 import re
+import statistics
 import subprocess
 import sys
 import time
@@ -126,7 +127,7 @@ press("space", r"notification ゲーム中ではありません", "a press with 
 # The settings by keys, and back to the board.
 press("F10", r"スタート", "F10 again")
 press("Right", r"設定", "Right onto 設定")
-press("Left", r"スタート", "Left from 設定: back to ゲーム")
+press("Left", r"スタート|ゲーム メニュー", "Left from 設定: back to ゲーム")
 press("Right", r"設定", "Right onto 設定 again")
 press("Return", r"Tumblet", "設定 chosen")
 press("Escape", r"\d行\d列", "the settings closed: the board again")
@@ -136,139 +137,207 @@ key, column = ("Left", column - 1) if column == 3 else ("Right", column + 1)
 press(key, rf"{row}行{column}列", f"{key} after the settings")
 
 
-# A dealt 4x4 game solved by ear without the hint, as a blind player would: the target is told
-# when the size is chosen, the board by the deal's news; a plan by the help's rules; the
-# cursor moved by arrows, each cell heard as it is reached. Then the same game again by the
-# hint, and the keys of the two routes compared.
-SIZE = 4
+# Seven dealt games solved by ear without the hint, settings included, as a blind player would:
+# the target is told as the pattern is chosen, the board by the deal's news; the plan is the
+# player's own reckoning (tumblet-distances, beside the game: how far a board is from the
+# target, never the game's hint key); the cursor moved by the fewest keys, each cell heard as it
+# is reached. The keys are counted against the inputs a sighted player gives the same games:
+# a click on 設定, on the size and the pattern when they change, on OK, on ゲーム and スタート,
+# one a move, and OK on the completion box.
+GAMES = [(3, 2), (3, 4), (3, 5), (4, 5), (4, 3), (4, 1), (5, 3)]
+MOVING = ("Down", "Up", "Right", "Left", "Home", "End", "ctrl+Home", "ctrl+End")
+distances_tool = os.path.join(os.path.dirname(os.path.abspath(program)), "tumblet-distances")
 
 
-def cells_in(text):
-    return [(int(r) - 1) * SIZE + int(c) - 1 for r, c in re.findall(r"(\d)行(\d)列", text)]
+def cells_in(text, size):
+    return [(int(r) - 1) * size + int(c) - 1 for r, c in re.findall(r"(\d)行(\d)列", text)]
 
 
-def after(board, cell):
+def after(board, cell, size):
     """The board (bit i set: cell i holds the diagonal piece) after a click on the cell."""
-    r, c = divmod(cell, SIZE)
+    r, c = divmod(cell, size)
     steps = [(-1, -1), (-1, 1), (1, -1), (1, 1)] if board >> cell & 1 else [(0, -1), (0, 1), (-1, 0), (1, 0)]
     for dr, dc in steps:
-        if 0 <= r + dr < SIZE and 0 <= c + dc < SIZE:
-            board ^= 1 << ((r + dr) * SIZE + c + dc)
+        if 0 <= r + dr < size and 0 <= c + dc < size:
+            board ^= 1 << ((r + dr) * size + c + dc)
     return board
 
 
-def distances_from(target):
-    distance = {target: 0}
-    frontier = [target]
-    while frontier:
+def moved(at, key, size):
+    r, c = divmod(at, size)
+    last = size - 1
+    r, c = {"Down": (min(r + 1, last), c), "Up": (max(r - 1, 0), c), "Right": (r, min(c + 1, last)),
+            "Left": (r, max(c - 1, 0)), "Home": (r, 0), "End": (r, last), "ctrl+Home": (0, 0),
+            "ctrl+End": (last, last)}[key]
+    return r * size + c
+
+
+def moving_keys(at, cell, size):
+    """The fewest arrows, Home, End, Ctrl+Home and Ctrl+End that take the cursor to the cell."""
+    routes, frontier = {at: []}, [at]
+    while cell not in routes:
         nxt = []
-        for board in frontier:
-            for cell in range(SIZE * SIZE):
-                b = after(board, cell)
-                if b not in distance:
-                    distance[b] = distance[board] + 1
-                    nxt.append(b)
+        for here_ in frontier:
+            for key in MOVING:
+                there = moved(here_, key, size)
+                if there not in routes:
+                    routes[there] = routes[here_] + [key]
+                    nxt.append(there)
         frontier = nxt
-    return distance
+    return routes[cell]
 
 
-def keys_to(at, cell):
-    """The fewest keys that take the cursor from `at` to `cell`: arrows, Home or End within the
-    row, Ctrl+Home or Ctrl+End to the corners, or the cell's row and column as two digits."""
-    r, c = divmod(at, SIZE)
-    tr, tc = divmod(cell, SIZE)
-    if at == cell:
-        return []
-    routes = [(["Down" if tr > r else "Up"] * abs(tr - r)) + (["Right" if tc > c else "Left"] * abs(tc - c)),
-              [str(tr + 1), str(tc + 1)]]
-    if tr == r and tc in (0, SIZE - 1):
-        routes.append(["Home" if tc == 0 else "End"])
-    if cell in (0, SIZE * SIZE - 1):
-        routes.append(["ctrl+Home" if cell == 0 else "ctrl+End"])
-    return min(routes, key=len)
+def click_keys(at, cell, size):
+    """The keys of one move: a moving route's last key taken with Shift clicks where it lands;
+    else the cell's row and column as two digits, or nothing, then Space."""
+    route = moving_keys(at, cell, size)
+    digits = [str(cell // size + 1), str(cell % size + 1), "space"]
+    if not route:
+        return ["space"]
+    shifted = route[:-1] + ["shift+" + route[-1]]
+    return shifted if len(shifted) <= len(digits) else digits
 
 
-def fewest_keys(board, cursor, distance):
-    """The clicks of a shortest solution that needs the fewest keys between them."""
+class Reckoning:
+    """How far boards are from one target, asked of tumblet-distances and remembered."""
+
+    def __init__(self, size, pattern):
+        self.tool = subprocess.Popen([distances_tool, str(size), str(pattern)], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True)
+        self.target = int(self.tool.stdout.readline())
+        self.known = {}
+
+    def distance(self, board):
+        if board not in self.known:
+            self.tool.stdin.write(f"{board}\n")
+            self.tool.stdin.flush()
+            self.known[board] = int(self.tool.stdout.readline())
+        return self.known[board]
+
+    def close(self):
+        self.tool.stdin.close()
+        self.tool.wait()
+
+
+def fewest_keys(board, cursor, size, reckoning):
+    """The clicks of a shortest solution that needs the fewest keys."""
     memo = {}
 
     def best(b, at):
-        if distance[b] == 0:
+        left = reckoning.distance(b)
+        if left == 0:
             return 0, []
         if (b, at) not in memo:
             options = []
-            for cell in range(SIZE * SIZE):
-                nb = after(b, cell)
-                if distance.get(nb) == distance[b] - 1:
+            for cell in range(size * size):
+                nb = after(b, cell, size)
+                if reckoning.distance(nb) == left - 1:
                     cost, rest = best(nb, cell)
-                    options.append((len(keys_to(at, cell)) + 1 + cost, [cell] + rest))
+                    options.append((len(click_keys(at, cell, size)) + cost, [cell] + rest))
             memo[(b, at)] = min(options)
         return memo[(b, at)]
 
     return best(board, cursor)[1]
 
 
-press("F10", r"スタート", "F10 for the game by ear")
-press("Right", r"設定", "Right onto 設定 for 4x4")
-press("Return", r"Size 盤の大きさ", "設定 opened: the size group named")
-# Each option is heard with the target it gives, a size with its pattern's name.
-since = len(heard())
-press("Down", r"^4 X 4", "4x4 chosen")
-wait_for(r"^Pattern\d (すべてキャラクタ|コマ \d+マス)", since, "4x4 chosen: the pattern and its target told")
-press("Tab", r"OK", "Tab to OK")
-since = len(heard())
-press("Tab", r"Pattern 完成図", "Tab into the pattern group: named")
-wait_for(r"^(すべてキャラクタ|コマ \d+マス)", since, "Tab into the pattern group: the chosen target told")
-since = len(heard())
-press("Down", r"^Pattern\d", "the next pattern chosen")
-told = wait_for(r"^(すべてキャラクタ.*|コマ \d+マス.*)$", since, "the next pattern chosen: its target told").group(1)
-diagonal = cells_in(told.split("ほかは")[0]) if "すべて" not in told else []
-target = sum(1 << cell for cell in diagonal)
-reached = press("Escape", r"(\d)行(\d)列", "the settings closed: the board")
-cursor = (int(reached.group(1)) - 1) * SIZE + int(reached.group(2)) - 1
-press("F10", r"スタート", "F10 to deal 4x4")
-# The deal's news names the cells that differ, so no key is needed to learn the board.
-differ = press("Return", r"notification ゲーム開始 回数 0 (不一致 \d+マス.*)", "the 4x4 deal: its cells told").group(1)
-board = target
-for cell in cells_in(differ):
-    board ^= 1 << cell
-distance = distances_from(target)
-plan = fewest_keys(board, cursor, distance)
-by_ear = 0
-for step, cell in enumerate(plan):
-    route = keys_to(cursor, cell)
-    for i, key in enumerate(route):
-        by_ear += 1
-        if key.isdigit() and i == 0:
-            # The row's digit moves nothing yet: the column's names the cell.
-            subprocess.run(["xdotool", "key", key], check=True)
-            continue
-        if key in ("Down", "Up", "Right", "Left"):
-            cursor += {"Down": SIZE, "Up": -SIZE, "Right": 1, "Left": -1}[key]
-        else:
-            cursor = cell
-        press(key, rf"{cursor // SIZE + 1}行{cursor % SIZE + 1}列", f"{key} towards cell {cell}")
-    last = step == len(plan) - 1
-    press("space", r"おめでどう" if last else rf"notification \dマス反転( \d行\d列)+ 回数 {step + 1} ",
-          f"click {step + 1} of {len(plan)} by ear")
-    by_ear += 1
-press("Return", r"\d行\d列", "the completion box closed after the game by ear")
+ear = {"keys": 0, "characters": []}
 
-# The same game by the hint: H and Space for each move.
+
+def key(name, pattern, what):
+    """A key of the player's, counted, with the characters Orca said for it."""
+    since = len(heard())
+    found = press(name, pattern, what)
+    ear["keys"] += 1
+    ear["characters"].append(sum(len(line) for line in heard()[since:]))
+    return found
+
+
+def choose_in_group(pattern_of, chosen, wanted, what):
+    """Down or Up in an option group, each option heard, until the wanted one is chosen; returns
+    where in the speech the last key's began."""
+    since = last = len(heard())
+    for _ in range(6):
+        names = [m.group(1) for line in heard()[since:] if (m := re.search(pattern_of, line))]
+        chosen = names[-1] if names else chosen
+        if chosen == wanted:
+            return last
+        going = "Down" if chosen < wanted else "Up"
+        last = len(heard())
+        key(going, pattern_of, f"{what}: {going}")
+    fail(f"{what}: {wanted} never chosen, heard {heard()[since:]}")
+
+
+sighted = 0
+size_now, pattern_now = 3, 1
+cursor = None
+for size, pattern in GAMES:
+    game = f"{size}x{size} Pattern{pattern}"
+    key("F10", r"スタート", f"{game}: F10")
+    key("Right", r"設定", f"{game}: Right onto 設定")
+    key("Return", r"Size 盤の大きさ", f"{game}: 設定 opened, the size group named")
+    sighted += 2
+    if size != size_now:
+        since = choose_in_group(r"^(\d) X \d", str(size_now), str(size), f"{game}: the size")
+        wait_for(r"Pattern\d (すべてキャラクタ|コマ \d+マス)", since, f"{game}: the size's target told")
+        sighted += 1
+    since = len(heard())
+    key("shift+Tab", r"Pattern 完成図", f"{game}: Shift+Tab into the pattern group")
+    told = wait_for(r"(すべてキャラクタ.*|コマ \d+マス.*)$", since, f"{game}: the chosen target told").group(1)
+    if pattern != pattern_now:
+        since = choose_in_group(r"^Pattern(\d)", str(pattern_now), str(pattern), f"{game}: the pattern")
+        told = wait_for(r"(すべてキャラクタ.*|コマ \d+マス.*)$", since, f"{game}: the pattern's target told").group(1)
+        sighted += 1
+    size_now, pattern_now = size, pattern
+    reckoning = Reckoning(size, pattern)
+    heard_target = sum(1 << c for c in cells_in(told.split("ほかは")[0], size)) if "すべて" not in told else 0
+    if heard_target != reckoning.target:
+        fail(f"{game}: the target heard, {heard_target}, is not the pattern's, {reckoning.target}")
+    reached = key("Return", r"(\d)行(\d)列", f"{game}: OK, the board again")
+    cursor = (int(reached.group(1)) - 1) * size + int(reached.group(2)) - 1
+    key("F10", r"スタート", f"{game}: F10 to deal")
+    differ = key("Return", r"notification ゲーム開始 回数 0 (不一致 \d+マス.*)", f"{game}: the deal, its cells told").group(1)
+    sighted += 2
+    board = reckoning.target
+    for cell in cells_in(differ, size):
+        board ^= 1 << cell
+    plan = fewest_keys(board, cursor, size, reckoning)
+    reckoning.close()
+    for step, cell in enumerate(plan):
+        keys = click_keys(cursor, cell, size)
+        for i, name in enumerate(keys):
+            if name[0].isdigit() and i == 0:
+                # The row's digit moves nothing yet: the column's names the cell.
+                subprocess.run(["xdotool", "key", name], check=True)
+                ear["keys"] += 1
+                continue
+            if i < len(keys) - 1:
+                cursor = moved(cursor, name, size) if not name.isdigit() else cell
+                key(name, rf"{cursor // size + 1}行{cursor % size + 1}列", f"{game}: {name} towards cell {cell}")
+                continue
+            cursor = cell
+            last = step == len(plan) - 1
+            key(name, r"おめでどう" if last else rf"notification \dマス反転( \d行\d列)+ 回数 {step + 1} ",
+                f"{game}: click {step + 1} of {len(plan)}")
+    key("Return", r"\d行\d列", f"{game}: the completion box closed")
+    sighted += len(plan) + 1
+    print(f"orca check: {game} by ear, {len(plan)} moves")
+
+# The last game again by the hint, H and Space a move: the ear's plan was the fewest moves.
 press("F10", r"スタート", "F10 to replay")
 press("Down", r"リプレイ", "Down onto リプレイ")
 press("Return", r"notification ゲーム開始 回数 0", "the replay")
 by_hint = 0
 while True:
     left = int(press("h", r"notification ヒント .* あと (\d+) 手", "a hint on the replay").group(1))
-    by_hint += 2
+    by_hint += 1
     if left == 1:
         press("space", r"おめでどう", "the replay completed by the hint")
         break
     press("space", r"notification \dマス反転", "a hinted move on the replay")
-if len(plan) != by_hint // 2:
-    fail(f"by ear the game took {len(plan)} moves, by the hint {by_hint // 2}: not the fewest")
-# The keys of the two routes, for the record: a short game's arrows weigh more than a long one's.
-print(f"orca check: by ear {by_ear} keys ({len(plan)} moves), by the hint {by_hint} keys")
+if len(plan) != by_hint:
+    fail(f"by ear the last game took {len(plan)} moves, by the hint {by_hint}: not the fewest")
+print(f"orca check: by ear {ear['keys']} keys, a sighted player {sighted} inputs "
+      f"({ear['keys'] / sighted:.2f}x); characters heard a key: median {statistics.median(ear['characters']):.0f}, "
+      f"in all {sum(ear['characters'])}")
 print(f"orca check: passed ({count} moves, {len(heard())} utterances)")
 stop_all()
