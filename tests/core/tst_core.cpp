@@ -1,4 +1,4 @@
-#include "RecordingDisplay.h"
+#include "RecordedGame.h"
 #include "ScriptedRandom.h"
 #include "StateCells.h"
 #include "core/GameCore.h"
@@ -108,10 +108,9 @@ void CoreTest::eachEventIsReportedWithItsCells()
     using Report = GameDisplay::Report;
     using Told = std::vector<std::pair<Report, std::vector<int>>>;
     startBoard(3, 0, ModeIdle);
-    RecordingDisplay display;
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
     display.answer = GameDisplay::AnswerYes;
-    ScriptedRandom random;
-    GameCore game(display, random);
     game.plusMove(4);
     QCOMPARE(display.reports, (Told{{Report::NotInPlay, {}}}));
     game.deal();
@@ -140,9 +139,8 @@ void CoreTest::movesFlipTheirNeighboursInOrder()
 
     startBoard(size, 2, ModeAuto);
     const std::vector<int16_t> before = StateCells::board(size);
-    RecordingDisplay display;
-    ScriptedRandom random;
-    GameCore game(display, random);
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
 
     plus ? game.plusMove(cell) : game.diagMove(cell);
 
@@ -159,10 +157,9 @@ void CoreTest::movesFlipTheirNeighboursInOrder()
 void CoreTest::idleModeChangesNothing()
 {
     startBoard(3, 2, ModeIdle);
-    RecordingDisplay display;
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
     display.counter = " 4 ";
-    ScriptedRandom random;
-    GameCore game(display, random);
     const std::vector<int16_t> before = StateCells::board(3);
 
     game.plusMove(1);
@@ -179,9 +176,8 @@ void CoreTest::autoModeNeverTestsForCompletion()
 {
     startBoard(3, 0, ModeAuto);
     state().Board[1] = state().Board[3] = CellDiag;
-    RecordingDisplay display;
-    ScriptedRandom random;
-    GameCore game(display, random);
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
 
     game.plusMove(0); // reaches the target
 
@@ -219,12 +215,11 @@ void CoreTest::completionMessage()
     else
         state().Board[4] = CellDiag; // diagonal move on 0 undoes it
     state().Count = static_cast<int16_t>(countBefore);
-    RecordingDisplay display;
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
     display.replayEnabled = true;
     display.giveUpEnabled = true;
     display.settingsEnabled = false;
-    ScriptedRandom random;
-    GameCore game(display, random);
 
     plus ? game.plusMove(0) : game.diagMove(0);
 
@@ -243,9 +238,8 @@ void CoreTest::flipLeavesAnIllegalValueAlone()
     startBoard(3, 0, ModePlay);
     state().Board[1] = 7;
     state().Board[8] = CellDiag;
-    RecordingDisplay display;
-    ScriptedRandom random;
-    GameCore game(display, random);
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
 
     game.plusMove(0);
 
@@ -259,9 +253,8 @@ void CoreTest::twoPlusMovesOnOneCellRestoreTheBoard()
     startBoard(4, 3, ModePlay);
     state().Board[0] = CellDiag;
     const std::vector<int16_t> before = StateCells::board(4);
-    RecordingDisplay display;
-    ScriptedRandom random;
-    GameCore game(display, random);
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
 
     game.plusMove(6);
     game.plusMove(6);
@@ -274,9 +267,8 @@ void CoreTest::counterStopsAtItsTop()
 {
     startBoard(3, 0, ModeAuto);
     state().Count = 32767;
-    RecordingDisplay display;
-    ScriptedRandom random;
-    GameCore game(display, random);
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
 
     game.plusMove(4);
 
@@ -316,9 +308,8 @@ void CoreTest::targetsAreLaidAndRecognised()
     resetState();
     state().setSize(size);
     state().Pattern = static_cast<int16_t>(pattern);
-    RecordingDisplay display;
-    ScriptedRandom random;
-    GameCore game(display, random);
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
 
     game.Setpattern();
 
@@ -349,9 +340,8 @@ void CoreTest::invalidPatternLaysNothing()
     startBoard(3, 0, ModeIdle);
     state().Pattern = TargetPatterns::Count;
     state().Board[4] = CellDiag;
-    RecordingDisplay display;
-    ScriptedRandom random;
-    GameCore game(display, random);
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
 
     game.Setpattern();
 
@@ -377,9 +367,8 @@ void CoreTest::dealProperties()
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         startBoard(size, pattern, ModeIdle);
         state().Count = 9;
-        RecordingDisplay display;
-        ScriptedRandom random(seed);
-        GameCore game(display, random);
+        RecordedGame recorded(seed);
+        auto& [display, random, game] = recorded;
 
         game.deal();
 
@@ -412,9 +401,8 @@ void CoreTest::replayRebuildsTheDealtBoard()
 {
     for (int size = MinSize; size <= MaxSize; ++size) {
         startBoard(size, 3, ModeIdle);
-        RecordingDisplay display;
-        ScriptedRandom random(uint32_t(40 + size));
-        GameCore game(display, random);
+        RecordedGame recorded(uint32_t(40 + size));
+        auto& [display, random, game] = recorded;
         game.deal();
         const std::vector<int16_t> dealt = StateCells::board(size);
         const Cells hist = StateCells::lastPass(size);
@@ -440,8 +428,8 @@ void CoreTest::replayRebuildsTheDealtBoard()
 void CoreTest::passEndingOnTheTargetIsFollowedByAnother()
 {
     startBoard(3, 0, ModeIdle);
-    RecordingDisplay display;
-    ScriptedRandom random;
+    RecordedGame recorded;
+    auto& [display, random, game] = recorded;
     // Corner moves on a plain board toggle edge cells only: 0 8 2 0 8 2 ends on the target.
     // The next pass starts with 2 again, which must be drawn anew, as 4.
     const Cells firstPass{0, 8, 2, 0, 8, 2};
@@ -453,7 +441,6 @@ void CoreTest::passEndingOnTheTargetIsFollowedByAnother()
     for (int c : secondPass)
         script.push_back(ScriptedRandom::fractionFor(c, 9));
     random.script(script);
-    GameCore game(display, random);
 
     game.deal();
 
@@ -470,10 +457,9 @@ void CoreTest::passEndingOnTheTargetIsFollowedByAnother()
 void CoreTest::dealStopsWhenTheProgramEnds()
 {
     startBoard(4, 1, ModeIdle);
-    RecordingDisplay display;
-    ScriptedRandom random(7);
+    RecordedGame recorded(7);
+    auto& [display, random, game] = recorded;
     display.duringPump = [&display] { return display.pumps < 4; };
-    GameCore game(display, random);
 
     game.deal();
 
@@ -507,10 +493,9 @@ void CoreTest::dealStopsWhenTheGameIsTakenOver()
     QFETCH(bool, histIsTheNewDeal);
 
     startBoard(3, 0, ModeIdle);
-    RecordingDisplay display;
+    RecordedGame recorded(3);
+    auto& [display, random, game] = recorded;
     display.answer = GameDisplay::AnswerYes;
-    ScriptedRandom random(3);
-    GameCore game(display, random);
     game.deal(); // something to replay
     display.clearStrip();
     display.giveUpEnabled = true;
@@ -541,9 +526,8 @@ void CoreTest::dealStopsWhenTheGameIsTakenOver()
 void CoreTest::clickDuringDealCountsButIsNotRecorded()
 {
     startBoard(3, 0, ModeIdle);
-    RecordingDisplay display;
-    ScriptedRandom random(11);
-    GameCore game(display, random);
+    RecordedGame recorded(11);
+    auto& [display, random, game] = recorded;
     int clicksDuringDeal = 0;
     display.duringPump = [&] {
         if (display.pumps == 3) {
@@ -565,9 +549,8 @@ void CoreTest::clickDuringDealCountsButIsNotRecorded()
 void CoreTest::forgettingTheDealWithdrawsReplay()
 {
     startBoard(5, 0, ModeIdle);
-    RecordingDisplay display;
-    ScriptedRandom random(5);
-    GameCore game(display, random);
+    RecordedGame recorded(5);
+    auto& [display, random, game] = recorded;
     game.deal();
 
     game.forgetRecordedDeal();
@@ -590,9 +573,8 @@ void CoreTest::giveUp()
     QFETCH(bool, gaveUp);
 
     startBoard(3, 0, ModeIdle);
-    RecordingDisplay display;
-    ScriptedRandom random(2);
-    GameCore game(display, random);
+    RecordedGame recorded(2);
+    auto& [display, random, game] = recorded;
     game.deal();
     game.plusMove(4);
     const std::vector<int16_t> board = StateCells::board(3);

@@ -1,5 +1,4 @@
-#include "RecordingDisplay.h"
-#include "ScriptedRandom.h"
+#include "RecordedGame.h"
 #include "SizeRows.h"
 #include "core/GameCore.h"
 #include "core/GameState.h"
@@ -121,9 +120,8 @@ void DealFactsTest::boardsTheGameDealsLieInTheCountedSet()
     QFETCH(int, pattern);
     QFETCH(int, deals);
     const BoardSet dealt = DealSearch::dealtBoards(PackedMoves(size), Solver::targetOf(size, pattern));
-    RecordingDisplay display;
-    ScriptedRandom random(uint32_t(20261220 + size));
-    GameCore game(display, random);
+    RecordedGame recorded(uint32_t(20261220 + size));
+    auto& [display, random, game] = recorded;
     for (int round = 0; round < deals; ++round) {
         resetState();
         state().setSize(size);

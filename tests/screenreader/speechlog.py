@@ -48,53 +48,21 @@ class SpeechServer(speechserver.SpeechServer):
             if isinstance(utterance, str):
                 _write(utterance)
 
-    def speakCharacter(self, character, acss=None):
-        pass
-
-    def speakKeyEvent(self, event, acss=None):
-        pass
-
-    def sayAll(self, utteranceIterator, progressCallback):
-        pass
-
-    def stop(self):
-        pass
-
-    def shutdown(self):
-        pass
-
-    def reset(self, text=None, acss=None):
-        pass
-
-    def increaseSpeechRate(self, step=5):
-        pass
-
-    def decreaseSpeechRate(self, step=5):
-        pass
-
-    def increaseSpeechPitch(self, step=0.5):
-        pass
-
-    def decreaseSpeechPitch(self, step=0.5):
-        pass
-
-    def increaseSpeechVolume(self, step=0.5):
-        pass
-
-    def decreaseSpeechVolume(self, step=0.5):
-        pass
-
-    def updateCapitalizationStyle(self):
-        pass
-
-    def updatePunctuationLevel(self):
-        pass
-
     def getOutputModule(self):
         return ""
 
-    def setOutputModule(self, module):
-        pass
-
     def getLanguage(self):
         return "ja"
+
+
+def _ignored(self, *args, **kwargs):
+    pass
+
+
+# What a log has no use for: keys and characters echoed, Say All, the voice's rate, pitch and
+# volume, capitals and punctuation, output modules.
+for _name in ("speakCharacter", "speakKeyEvent", "sayAll", "stop", "shutdown", "reset",
+              "increaseSpeechRate", "decreaseSpeechRate", "increaseSpeechPitch", "decreaseSpeechPitch",
+              "increaseSpeechVolume", "decreaseSpeechVolume", "updateCapitalizationStyle",
+              "updatePunctuationLevel", "setOutputModule"):
+    setattr(SpeechServer, _name, _ignored)

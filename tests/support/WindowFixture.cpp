@@ -72,6 +72,11 @@ void WindowFixture::layOut(int size, int pattern)
     window->Init();
 }
 
+void WindowFixture::resize(int size)
+{
+    layOut(size, state().Pattern);
+}
+
 QStringList WindowFixture::heardAfter(const std::function<void()>& action)
 {
     QSignalSpy said(window->announcer(), &Announcer::said);

@@ -32,6 +32,8 @@ public:
     void moveCursorTo(int cell);
     // The board size and pattern, as the settings choose them.
     void layOut(int size, int pattern);
+    // The window laid out anew at another size, the pattern kept.
+    void resize(int size);
     // The messages said to the listener while `action` runs, each once it has gone out.
     QStringList heardAfter(const std::function<void()>& action);
     // The window as it looks now, once what waits to be drawn is drawn.

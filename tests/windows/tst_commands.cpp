@@ -218,8 +218,7 @@ void CommandsTest::solvingFromTheStripEndsWithTheCompletionMessage()
 void CommandsTest::replayDealsTheSameBoardAgain()
 {
     Form1& w = *window_;
-    state().setSize(4);
-    w.Init();
+    fixture_.resize(4);
     w.Start->trigger();
     const std::vector<int16_t> dealt = StateCells::board();
     const std::vector<int> strip = stripNumbers();
@@ -788,8 +787,7 @@ void CommandsTest::midDeal()
 void CommandsTest::replayAfterSizeChangeStaysOnTheBoard()
 {
     Form1& w = *window_;
-    state().setSize(5);
-    w.Init();
+    fixture_.resize(5);
     w.Start->trigger();
     BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
     w.GiveUp->trigger();

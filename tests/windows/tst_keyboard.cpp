@@ -108,8 +108,7 @@ void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges()
     QFETCH(int, size);
     QFETCH(QList<int>, pressed);
     QFETCH(int, cell);
-    state().setSize(size);
-    window_->Init();
+    fixture_.resize(size);
     for (int k : pressed)
         fixture_.key(k & ~Qt::KeyboardModifierMask, Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask));
     QCOMPARE(window_->boardGrid()->cursor(), cell);
@@ -234,12 +233,10 @@ void KeyboardTest::aGameDealtPlayedAndCompletedByKeys()
 void KeyboardTest::cursorStaysOnTheBoardThroughSizeChangesAndDeals()
 {
     Form1& w = *window_;
-    state().setSize(5);
-    w.Init();
+    fixture_.resize(5);
     fixture_.moveCursorTo(24);
     QCOMPARE(w.boardGrid()->cursor(), 24);
-    state().setSize(3);
-    w.Init();
+    fixture_.resize(3);
     QCOMPARE(w.boardGrid()->cursor(), 8);
     QVERIFY(w.boardGrid()->cursorShown());
     QCOMPARE(w.boardGrid()->cursorRing().center(), w.boardGrid()->cellRect(8).center());
@@ -265,8 +262,7 @@ void KeyboardTest::aClickPutsTheCursorOnTheClickedCell()
     QFETCH(int, size);
     QFETCH(int, cell);
     Form1& w = *window_;
-    state().setSize(size);
-    w.Init();
+    fixture_.resize(size);
     fixture_.key(Qt::Key_Right);
     PieceImage* front = w.boardGrid()->showsPlus(cell) ? w.Image1[cell] : w.Image2[cell];
     QTest::mouseClick(front, Qt::LeftButton);

@@ -338,7 +338,8 @@ Drawn drawMainWindow(TestPlatform& platform, double zoom)
     for (int i = 0; i < 16; ++i)
         drawn.cells << QRect(window.Image1[i]->mapTo(window.Picture1, QPoint(0, 0)), window.Image1[i]->size())
                            .adjusted(PieceImage::BorderWidth, PieceImage::BorderWidth, -PieceImage::BorderWidth,
-                                     -PieceImage::BorderWidth);    return drawn;
+                                     -PieceImage::BorderWidth);
+    return drawn;
 }
 
 // The mean colour of a part of a picture, red, green and blue from 0 to 255.
@@ -352,14 +353,19 @@ QVector3D meanColour(const QImage& image, const QRect& part)
         }
     return sum / float(part.width() * part.height());
 }
+
+// The zooms smaller than the design's: at full size the windows keep the size they are designed at.
+void addZoomedOutRows()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("0.75") << 0.75;
+    QTest::newRow("0.5") << 0.5;
+}
 } // namespace
 
 void LooksTest::dialogsKeepTheirWholeTitleWhenZoomedOut_data()
 {
-    // At full size the dialogs keep the size they are designed at.
-    QTest::addColumn<double>("zoom");
-    QTest::newRow("0.75") << 0.75;
-    QTest::newRow("0.5") << 0.5;
+    addZoomedOutRows();
 }
 
 void LooksTest::dialogsKeepTheirWholeTitleWhenZoomedOut()
@@ -384,9 +390,7 @@ void LooksTest::dialogsKeepTheirWholeTitleWhenZoomedOut()
 
 void LooksTest::zoomedOutWindowIsTheDesignShrunk_data()
 {
-    QTest::addColumn<double>("zoom");
-    QTest::newRow("0.75") << 0.75;
-    QTest::newRow("0.5") << 0.5;
+    addZoomedOutRows();
 }
 
 void LooksTest::zoomedOutWindowIsTheDesignShrunk()

@@ -177,8 +177,7 @@ void ReaderTest::aFlipRenamesExactlyTheFlippedCells()
 {
     QFETCH(QString, how);
     Form1& w = *window_;
-    state().setSize(4);
-    w.Init();
+    fixture_.resize(4);
     state().Mode = ModePlay;
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(w.Picture1);
     QStringList before;
