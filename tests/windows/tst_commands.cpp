@@ -534,6 +534,18 @@ void CommandsTest::stripKeepsTheNewestNumbersInView()
     QCOMPARE(fill({13, 14, 15, 16, 17}), fill({17, 16, 15, 14, 13}));
 }
 
+namespace {
+// Whether the board's own keys, H, D and T, had anything said.
+bool boardKeysAnswer(Form1& w)
+{
+    QSignalSpy said(w.announcer(), &Announcer::said);
+    for (Qt::Key k : {Qt::Key_H, Qt::Key_D, Qt::Key_T})
+        QTest::keyClick(w.Picture1, k);
+    QCoreApplication::processEvents();
+    return !said.isEmpty();
+}
+} // namespace
+
 void CommandsTest::noCommandStartsWhileABoxWaits_data()
 {
     QTest::addColumn<QString>("box");
@@ -561,11 +573,7 @@ void CommandsTest::noCommandStartsWhileABoxWaits()
         for (int cell : {0, 4, 8})
             WindowProbe::pressByReader(w, cell);
         // The board's own keys, as a key that reached it would press them.
-        QSignalSpy said(w.announcer(), &Announcer::said);
-        for (Qt::Key k : {Qt::Key_H, Qt::Key_D, Qt::Key_T})
-            QTest::keyClick(w.Picture1, k);
-        QCoreApplication::processEvents();
-        QVERIFY2(said.isEmpty(), "a key of the board answered behind the box");
+        QVERIFY2(!boardKeysAnswer(w), "a key of the board answered behind the box");
         // A reader's "show menu" on each item of the bar.
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.menuBar());
         for (int i = 0; bar && i < bar->childCount(); ++i)
@@ -635,11 +643,7 @@ void CommandsTest::nothingStartsAfterTheEnd()
     WindowProbe::clickCell(w, 4);
     for (int cell : {0, 4, 8})
         WindowProbe::pressByReader(w, cell);
-    QSignalSpy said(w.announcer(), &Announcer::said);
-    for (Qt::Key k : {Qt::Key_H, Qt::Key_D, Qt::Key_T})
-        QTest::keyClick(w.Picture1, k);
-    QCoreApplication::processEvents();
-    QVERIFY2(said.isEmpty(), "a key of the board answered after the end");
+    QVERIFY2(!boardKeysAnswer(w), "a key of the board answered after the end");
     QCOMPARE(StateCells::board(), dealt);
     QCOMPARE(state().Count, int16_t(0));
     QVERIFY2(platform_.helpCalls.empty(), "the help was asked for after the end");
