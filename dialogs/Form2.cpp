@@ -9,7 +9,7 @@
 #include "core/ProgramNames.h"
 
 #include "controls/Announcer.h"
-#include "controls/ListenerMessages.h"
+#include "words/ListenerMessages.h"
 
 #include <QKeyEvent>
 #include <QLabel>

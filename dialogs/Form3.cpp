@@ -11,7 +11,7 @@
 #include "controls/OptionButton.h"
 
 #include "controls/ChosenChildrenAccessible.h"
-#include "controls/ListenerMessages.h"
+#include "words/ListenerMessages.h"
 #include "core/TargetPatterns.h"
 
 #include <QButtonGroup>

@@ -6,7 +6,7 @@
 #include "HintTables.h"
 #include "PieceGrid.h"
 #include "controls/Announcer.h"
-#include "controls/ListenerMessages.h"
+#include "words/ListenerMessages.h"
 #include "core/GameState.h"
 #include "core/PackedMoves.h"
 #include "core/TargetPatterns.h"

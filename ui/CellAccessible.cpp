@@ -1,7 +1,7 @@
 #include "CellAccessible.h"
 
 #include "PieceGrid.h"
-#include "controls/ListenerMessages.h"
+#include "words/ListenerMessages.h"
 #include "core/GameState.h"
 #include "core/TargetPatterns.h"
 

@@ -9,7 +9,7 @@
 #include "ReaderTree.h"
 #include "WindowLossWatch.h"
 #include "controls/Announcer.h"
-#include "controls/ListenerMessages.h"
+#include "words/ListenerMessages.h"
 #include "controls/PictureBox.h"
 #include "controls/PieceImage.h"
 #include "controls/PiecePictures.h"

@@ -6,7 +6,7 @@
 #include "controls/Announcer.h"
 #include "controls/CaptionFrame.h"
 #include "controls/Fonts.h"
-#include "controls/ListenerMessages.h"
+#include "words/ListenerMessages.h"
 #include "controls/PictureBox.h"
 #include "controls/PieceImage.h"
 #include "controls/PiecePictures.h"
