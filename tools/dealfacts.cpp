@@ -3,11 +3,11 @@
 // the most moves any board needs, with the time each search took.
 //   tumblet-dealfacts --against-plain   also times a plain breadth-first search (a queue of
 //                                       boards and a distance for each) over the same spaces
-#include "DealSearch.h"
-#include "PlainSearch.h"
 #include "core/PackedMoves.h"
 #include "core/Solver.h"
 #include "core/TargetPatterns.h"
+#include "dealsearch/DealSearch.h"
+#include "dealsearch/PlainSearch.h"
 
 #include <chrono>
 #include <cstdio>

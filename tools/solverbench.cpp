@@ -8,10 +8,10 @@
 //   tumblet-solverbench           the figures
 //   tumblet-solverbench --check   also holds every 5×5 board's table entry against a plain
 //                                 search, and says how many differ
-#include "PlainSearch.h"
 #include "core/KernelChoice.h"
 #include "core/Solver.h"
 #include "core/TargetPatterns.h"
+#include "dealsearch/PlainSearch.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,7 +4,7 @@
 #include "core/GameState.h"
 #include "core/Solver.h"
 #include "core/TargetPatterns.h"
-#include "tools/DealSearch.h"
+#include "dealsearch/DealSearch.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 #include "core/GameState.h"
 #include "core/Solver.h"
 #include "core/TargetPatterns.h"
-#include "tools/PlainSearch.h"
+#include "dealsearch/PlainSearch.h"
 
 #include <QtTest>
 #include <atomic>
