@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prints the game's figures on one private Xvfb: the time from exec to the main window mapped
-# and its memory a second later, beside a minimal Qt Widgets window with a menu bar built here
-# as the floor; the time from a board click to the first repaint; and memory after many rounds
-# of each window; and the hint solver's table times and memory. It measures and judges nothing:  bash scripts/bench.sh [RUNS] [ROUNDS]
+# and its memory a second later, beside a minimal Qt Widgets window with a menu bar
+# (tumblet-floor) as the floor; the time from a board click to the first repaint; memory after
+# many rounds of each window; and the hint solver's table times and memory. It measures and judges nothing:  bash scripts/bench.sh [RUNS] [ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-20}
@@ -14,30 +14,12 @@ source "$root/tests/support/private_x.sh"
 work=$(mktemp -d)
 trap 'private_x_cleanup "$work"' EXIT
 
-# The floor: what any Qt Widgets window with a menu bar costs on this machine.
-cat >"$work/floor.cpp" <<'CPP'
-#include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Tumblet");
-    window.menuBar()->addMenu("ゲーム")->addAction("スタート");
-    window.resize(304, 424);
-    window.show();
-    return app.exec();
-}
-CPP
-g++ -O2 -fPIC "$work/floor.cpp" -o "$work/floor" $(pkg-config --cflags --libs Qt6Widgets)
-
 private_x_start 1280x1024x24
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 unset QT_SCALE_FACTOR
 
 echo "== start-up ($runs runs each, alternating)"
-/usr/bin/python3 "$root/scripts/bench_map.py" "$runs" Tumblet tumblet="$build/bin/tumblet" floor="$work/floor"
+/usr/bin/python3 "$root/scripts/bench_map.py" "$runs" Tumblet tumblet="$build/bin/tumblet" floor="$build/bin/tumblet-floor"
 echo "== a click on the board"
 "$build/bin/tumblet-bench" click 300 2>/dev/null
 echo "== solver tables (the 5x5 peak includes the search's two working layers)"
