@@ -57,13 +57,6 @@ void ModalDriver::poll()
 
 void ModalDriver::closeUnexpected(QWidget* modal)
 {
-    if (modal != unexpected_) {
-        unexpected_ = modal;
-        unexpectedFor_.start();
-        return;
-    }
-    if (unexpectedFor_.elapsed() < 1000)
-        return;
     if (unexpectedReport_.isEmpty()) {
         const auto* box = qobject_cast<QMessageBox*>(modal);
         unexpectedReport_ = QString("an unexpected %1 opened%2").arg(modal->metaObject()->className(),
@@ -73,6 +66,11 @@ void ModalDriver::closeUnexpected(QWidget* modal)
     closeIfOpen(modal);
 }
 
+void ModalDriver::leaveAlone(QWidget* shownByTheTest)
+{
+    handled_.append(shownByTheTest);
+}
+
 QString ModalDriver::cancelAll()
 {
     QString report = unexpectedReport_;
@@ -80,7 +78,6 @@ QString ModalDriver::cancelAll()
         report = QString("expected %1 that never came").arg(pending_.front().expectation->what);
     pending_.clear();
     handled_.clear();
-    unexpected_ = nullptr;
     unexpectedReport_.clear();
     return report;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -15,7 +14,7 @@ class QWidget;
 // own event loop, as a player would. A test fixture owns one; every expectation it takes is
 // answered in order, and whatever the action leaves open is closed after it, so a check that
 // fails inside an action cannot leave a window waiting for QtTest's watchdog. A modal window
-// that nothing expected is closed after a second and reported.
+// that nothing expected is closed as it shows, and reported.
 class ModalDriver : public QObject {
 public:
     // What a test learns of one expectation.
@@ -33,6 +32,8 @@ public:
     // nothing unexpected opened, else what went wrong ("expected <what> that never came");
     // for a fixture's cleanup().
     QString cancelAll();
+    // A modal window the test shows and looks at itself, left alone.
+    void leaveAlone(QWidget* shownByTheTest);
 
 private:
     void poll();
@@ -47,7 +48,5 @@ private:
     std::deque<Pending> pending_;
     // Modal windows already acted on or closed, which may linger a moment as the active one.
     QList<QPointer<QWidget>> handled_;
-    QPointer<QWidget> unexpected_;
-    QElapsedTimer unexpectedFor_;
     QString unexpectedReport_;
 };

@@ -213,6 +213,7 @@ void LooksTest::messageBoxButtonsCarryNoIcons()
     QStringList withIcons;
     for (int style : {GameDisplay::StyleOk, GameDisplay::StyleYesNoExclamation, GameDisplay::StyleOkCancelInformation}) {
         auto box = QtPlatform::buildMessageBox(window_.get(), "Tumblet", "text", style);
+        modals_.leaveAlone(box.get());
         box->show();
         for (QAbstractButton* button : box->buttons())
             if (!button->icon().isNull())
@@ -237,6 +238,7 @@ void LooksTest::messageBoxTextKeepsEvenMargins()
     QFETCH(int, style);
     QFETCH(QString, text);
     const auto box = QtPlatform::buildMessageBox(window_.get(), "Tumblet", text.toStdString(), style);
+    modals_.leaveAlone(box.get());
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     auto* label = box->findChild<QLabel*>("qt_msgbox_label");
@@ -476,6 +478,7 @@ void LooksTest::openPaintAndClose(int window)
     }
     case SettingsDialog: {
         Form3 dialog(window_.get());
+        modals_.leaveAlone(&dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.grab();
@@ -483,6 +486,7 @@ void LooksTest::openPaintAndClose(int window)
     }
     case GiveUpBox: {
         const auto box = QtPlatform::buildMessageBox(window_.get(), "Tumblet", "ギブアップしますか？", 52);
+        modals_.leaveAlone(box.get());
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         box->grab();
