@@ -70,7 +70,7 @@ void BoardTeller::showHintTip(int movesLeft)
 void BoardTeller::tellDiffering()
 {
     if (guard_.accepts())
-        announcer_->say(ListenerMessages::differing(differingCells(), state().SizeX));
+        announcer_->say(ListenerMessages::standing(state().Count, differingCells(), state().SizeX));
 }
 
 void BoardTeller::tellTargetPiece()

@@ -78,6 +78,11 @@ QString ListenerMessages::differing(const std::vector<int>& cells, int size)
     return QString("不一致 %1マス %2").arg(cells.size()).arg(places(cells, size));
 }
 
+QString ListenerMessages::standing(int count, const std::vector<int>& differingCells, int size)
+{
+    return QString("回数 %1 %2").arg(count).arg(differing(differingCells, size));
+}
+
 QString ListenerMessages::targetPieces(int size, const std::vector<int>& diagonalCells)
 {
     if (diagonalCells.empty())

@@ -22,6 +22,8 @@ public:
     static QString hintComing();
     // The cells still differing from the target, or that none do.
     static QString differing(const std::vector<int>& cells, int size);
+    // Where the game stands, on asking: the count and the cells that differ.
+    static QString standing(int count, const std::vector<int>& differingCells, int size);
     // The target's piece at the cell.
     static QString targetPiece(int cell, int size, bool plus);
     // A target picture in brief, as a pattern option of the settings tells it: where its

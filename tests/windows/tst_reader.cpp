@@ -335,11 +335,11 @@ void ReaderTest::listenerHearsEachEventOnce_data()
             fixture_.key(k);
         });
     };
-    QTest::newRow("D on the target") << nothing << thenKey(nullptr, Qt::Key_D) << "すべて一致";
+    QTest::newRow("D on the target") << nothing << thenKey(nullptr, Qt::Key_D) << "回数 0 すべて一致";
     QTest::newRow("D after a move") << Step([press, playOn](Form1& w, ModalDriver& m) {
         playOn(ModePlay)(w, m);
         press(4)(w, m);
-    }) << thenKey(nullptr, Qt::Key_D) << "不一致 4マス 1行2列 2行1列 2行3列 3行2列";
+    }) << thenKey(nullptr, Qt::Key_D) << "回数 1 不一致 4マス 1行2列 2行1列 2行3列 3行2列";
     QTest::newRow("press while dealing") << playOn(ModeAuto) << press(4) << "";
     QTest::newRow("give up") << deal << Step([](Form1& w, ModalDriver& modals) {
         BoxAnswerer::answerNext(modals, QMessageBox::Yes);
