@@ -123,6 +123,9 @@ while True:
     press("space", rf"notification \dマス反転( \d行\d列)+ 回数 {count} 不一致 \d+マス\.?$", f"move {count}")
 press("Return", r"\d行\d列", "the completion box closed: the board again")
 press("space", r"notification ゲーム中ではありません", "a press with no game in play")
+# Where the game stands: D with the count, and Orca's Where am I with the cell and its key.
+press("d", r"notification 回数 \d+ すべて一致", "D after the completed game")
+press("KP_Enter", r"\d行\d列 (キャラクタ|コマ) 一致 push button", "Where am I on the board")
 
 # The settings by keys, and back to the board.
 press("F10", r"スタート", "F10 again")
