@@ -50,22 +50,31 @@ Form3::Form3(QWidget* mainWindow)
     buildPatternFrame();
 
     setTabOrder(Label1, Frame1);
-    QWidget* order[] = {Frame1, Option1[0], Option1[1], Option1[2], Command1, Frame2,
-                        Option2[0], Option2[1], Option2[2], Option2[3], Option2[4]};
-    for (size_t i = 1; i < std::size(order); ++i)
+    const QList<QWidget*> order = QList<QWidget*>{Frame1} + sizeOptions() + QList<QWidget*>{Command1, Frame2}
+        + patternOptions();
+    for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     describeForReaders();
     Load();
 }
 
+QList<QWidget*> Form3::sizeOptions() const
+{
+    return QList<QWidget*>(Option1.begin(), Option1.end());
+}
+
+QList<QWidget*> Form3::patternOptions() const
+{
+    return QList<QWidget*>(Option2.begin(), Option2.end());
+}
+
 void Form3::describeForReaders()
 {
     // The dialog is read with its heading; each frame is a group a reader names on entering it.
     setAccessibleName(windowTitle() + ' ' + Label1->text());
-    ChosenChildrenAccessible::attach(Frame1, QAccessible::Grouping, {Option1[0], Option1[1], Option1[2]});
-    ChosenChildrenAccessible::attach(Frame2, QAccessible::Grouping,
-                                     {Option2[0], Option2[1], Option2[2], Option2[3], Option2[4]});
+    ChosenChildrenAccessible::attach(Frame1, QAccessible::Grouping, sizeOptions());
+    ChosenChildrenAccessible::attach(Frame2, QAccessible::Grouping, patternOptions());
     Frame1->setAccessibleName("Size 盤の大きさ");
     Frame2->setAccessibleName("Pattern 完成図");
     // The sizes keep their captions as their names ("3 X 3"), so what a reader says is what

@@ -2,6 +2,7 @@
 #include "core/TargetPatterns.h"
 
 #include <QDialog>
+#include <QList>
 #include <array>
 
 class CaptionFrame;
@@ -43,6 +44,9 @@ private:
     void Option1Click(int k);
     void Option2Click(int k);
     void describeForReaders();
+    // The options of each group, in their order.
+    QList<QWidget*> sizeOptions() const;
+    QList<QWidget*> patternOptions() const;
     static void tabToTheChosen(QButtonGroup* group);
     void choiceMade();
     // Gives each option, for readers, the target choosing it gives.
