@@ -14,9 +14,12 @@
 #include "words/ListenerMessages.h"
 #include "core/TargetPatterns.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <iterator>
 
 Form3::Form3(QWidget* mainWindow)
@@ -174,6 +177,33 @@ void Form3::Load()
     Option2[g.Pattern]->setChecked(true);
     describeTargets();
     loaded_ = true;
+}
+
+void Form3::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    OptionButton* named = plain && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9
+        ? optionNumbered(event->key() - Qt::Key_0) : nullptr;
+    if (!named) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // As an arrow does: the focus goes to the option and chooses it.
+    named->setFocus(Qt::OtherFocusReason);
+    named->setChecked(true);
+}
+
+OptionButton* Form3::optionNumbered(int digit) const
+{
+    QWidget* focused = QApplication::focusWidget();
+    const auto in = [focused](const auto& options) {
+        return std::find(options.begin(), options.end(), focused) != options.end();
+    };
+    if (in(Option1) && digit >= MinSize && digit <= MaxSize)
+        return Option1[digit - MinSize];
+    if (in(Option2) && digit >= 1 && digit <= TargetPatterns::Count)
+        return Option2[digit - 1];
+    return nullptr;
 }
 
 void Form3::choiceMade()

@@ -32,6 +32,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // In a group, a digit chooses the option of that number: 3, 4 or 5 a size, 1 to 5 a pattern.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildSizeFrame();
@@ -48,6 +50,8 @@ private:
     QList<QWidget*> sizeOptions() const;
     QList<QWidget*> patternOptions() const;
     static void tabToTheChosen(QButtonGroup* group);
+    // The option a digit names in the group that has the focus; null when it names none.
+    OptionButton* optionNumbered(int digit) const;
     void choiceMade();
     // Gives each option, for readers, the target choosing it gives.
     void describeTargets();

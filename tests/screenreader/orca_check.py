@@ -255,19 +255,12 @@ def key(name, pattern, what):
     return found
 
 
-def choose_in_group(pattern_of, chosen, wanted, what):
-    """Down or Up in an option group, each option heard, until the wanted one is chosen; returns
-    where in the speech the last key's began."""
-    since = last = len(heard())
-    for _ in range(6):
-        names = [m.group(1) for line in heard()[since:] if (m := re.search(pattern_of, line))]
-        chosen = names[-1] if names else chosen
-        if chosen == wanted:
-            return last
-        going = "Down" if chosen < wanted else "Up"
-        last = len(heard())
-        key(going, pattern_of, f"{what}: {going}")
-    fail(f"{what}: {wanted} never chosen, heard {heard()[since:]}")
+def choose_by_digit(pattern_of, wanted, what):
+    """The wanted option's number, as a player who knows it presses it; returns where in the
+    speech the key's began."""
+    since = len(heard())
+    key(wanted, pattern_of, f"{what}: {wanted}")
+    return since
 
 
 sighted = 0
@@ -279,15 +272,18 @@ for size, pattern in GAMES:
     key("Right", r"設定", f"{game}: Right onto 設定")
     key("Return", r"Size 盤の大きさ", f"{game}: 設定 opened, the size group named")
     sighted += 2
+    told = None
     if size != size_now:
-        since = choose_in_group(r"^(\d) X \d", str(size_now), str(size), f"{game}: the size")
-        wait_for(r"Pattern\d (すべてキャラクタ|コマ \d+マス)", since, f"{game}: the size's target told")
+        since = choose_by_digit(rf"^{size} X {size}", str(size), f"{game}: the size")
+        # A size is heard with its pattern's target: the pattern kept needs no more keys.
+        told = wait_for(r"Pattern\d (すべてキャラクタ.*|コマ \d+マス.*)$", since, f"{game}: the size's target told").group(1)
         sighted += 1
-    since = len(heard())
-    key("shift+Tab", r"Pattern 完成図", f"{game}: Shift+Tab into the pattern group")
-    told = wait_for(r"(すべてキャラクタ.*|コマ \d+マス.*)$", since, f"{game}: the chosen target told").group(1)
+    if pattern != pattern_now or told is None:
+        since = len(heard())
+        key("shift+Tab", r"Pattern 完成図", f"{game}: Shift+Tab into the pattern group")
+        told = wait_for(r"(すべてキャラクタ.*|コマ \d+マス.*)$", since, f"{game}: the chosen target told").group(1)
     if pattern != pattern_now:
-        since = choose_in_group(r"^Pattern(\d)", str(pattern_now), str(pattern), f"{game}: the pattern")
+        since = choose_by_digit(rf"^Pattern{pattern}", str(pattern), f"{game}: the pattern")
         told = wait_for(r"(すべてキャラクタ.*|コマ \d+マス.*)$", since, f"{game}: the pattern's target told").group(1)
         sighted += 1
     size_now, pattern_now = size, pattern

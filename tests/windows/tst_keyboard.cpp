@@ -65,6 +65,8 @@ private slots:
     void everyWindowClosedByKeysGivesTheBoardBack_data();
     void everyWindowClosedByKeysGivesTheBoardBack();
     void settingsByKeysChooseAndTellTheTarget();
+    void digitsChooseTheOptionOfTheirNumber_data();
+    void digitsChooseTheOptionOfTheirNumber();
     void theStripHasAKeyOfItsOwn();
 
 };
@@ -538,6 +540,46 @@ void KeyboardTest::settingsByKeysChooseAndTellTheTarget()
     QVERIFY2(heard[0].startsWith("5 X 5 Pattern3 コマ ") && heard[0].contains(diagonalOf(2, 5)), qPrintable(heard[0]));
     QVERIFY2(heard[2].startsWith("Pattern3 コマ ") && heard[2].contains(diagonalOf(2, 5)), qPrintable(heard[2]));
     QVERIFY2(heard[3].startsWith("Pattern2 コマ ") && heard[3].contains(diagonalOf(1, 5)), qPrintable(heard[3]));
+}
+
+void KeyboardTest::digitsChooseTheOptionOfTheirNumber_data()
+{
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QString>("focused");
+    const int back = int(Qt::ShiftModifier) | Qt::Key_Tab, keypad = Qt::KeypadModifier;
+    // The dialog opens at 4x4 Pattern2, the keys on the size.
+    QTest::newRow("5 among the sizes") << QList<int>{Qt::Key_5} << 5 << 1 << "Option12";
+    QTest::newRow("3 from the keypad") << QList<int>{keypad | Qt::Key_3} << 3 << 1 << "Option10";
+    QTest::newRow("4 among the patterns") << QList<int>{back, Qt::Key_4} << 4 << 3 << "Option23";
+    QTest::newRow("1 is no size") << QList<int>{Qt::Key_1} << 4 << 1 << "Option11";
+    QTest::newRow("6 is no pattern") << QList<int>{back, Qt::Key_6} << 4 << 1 << "Option21";
+    QTest::newRow("on OK a digit chooses nothing") << QList<int>{Qt::Key_Tab, Qt::Key_3} << 4 << 1 << "Command1";
+}
+
+void KeyboardTest::digitsChooseTheOptionOfTheirNumber()
+{
+    QFETCH(QList<int>, pressed);
+    QFETCH(int, size);
+    QFETCH(int, pattern);
+    QFETCH(QString, focused);
+    fixture_.layOut(4, 1);
+    QString focusedAtEnd;
+    modals_.onNextModal("the settings dialog", [&](QWidget* dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (int k : pressed)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask));
+        QWidget* at = QApplication::focusWidget();
+        focusedAtEnd = at->objectName() + (at->property("index").isValid() ? at->property("index").toString() : "");
+        static_cast<Form3*>(dialog)->Command1->click();
+    });
+    window_->SetA->trigger();
+    QCOMPARE(focusedAtEnd, focused);
+    QCOMPARE(state().SizeX, int16_t(size));
+    QCOMPARE(state().Pattern, int16_t(pattern));
+    QCOMPARE(WindowProbe::viewsProblem(*window_), QString());
 }
 
 void KeyboardTest::theStripHasAKeyOfItsOwn()
