@@ -35,7 +35,8 @@ bool BoardKeys::press(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-// The arrows, Home and End within the row, and with Ctrl the board's corners, as in any grid.
+// The arrows, Home and End within the row, Page Up and Page Down within the column, and with
+// Ctrl Home and End the board's corners, as in any grid.
 bool BoardKeys::moves(int key, Qt::KeyboardModifiers modifiers)
 {
     const int last = grid_.size() - 1;
@@ -48,6 +49,8 @@ bool BoardKeys::moves(int key, Qt::KeyboardModifiers modifiers)
     switch (key) {
     case Qt::Key_Home: grid_.moveCursorTo(grid_.cursorRow(), 0); return true;
     case Qt::Key_End: grid_.moveCursorTo(grid_.cursorRow(), last); return true;
+    case Qt::Key_PageUp: grid_.moveCursorTo(0, grid_.cursorColumn()); return true;
+    case Qt::Key_PageDown: grid_.moveCursorTo(last, grid_.cursorColumn()); return true;
     case Qt::Key_Left: grid_.moveCursor(0, -1); return true;
     case Qt::Key_Right: grid_.moveCursor(0, 1); return true;
     case Qt::Key_Up: grid_.moveCursor(-1, 0); return true;

@@ -43,6 +43,7 @@ public:
 
     int cursor() const { return row_ * size() + column_; }
     int cursorRow() const { return row_; }
+    int cursorColumn() const { return column_; }
     // The cursor moved by rows and columns (it stops at the edges), or to a cell, and drawn;
     // a click on the cursor's cell.
     void moveCursor(int rows, int columns);

@@ -148,7 +148,7 @@ press(key, rf"{row}行{column}列", f"{key} after the settings")
 # a click on 設定, on the size and the pattern when they change, on OK, on ゲーム and スタート,
 # one a move, and OK on the completion box.
 GAMES = [(3, 2), (3, 4), (3, 5), (4, 5), (4, 3), (4, 1), (5, 3)]
-MOVING = ("Down", "Up", "Right", "Left", "Home", "End", "ctrl+Home", "ctrl+End")
+MOVING = ("Down", "Up", "Right", "Left", "Home", "End", "Prior", "Next", "ctrl+Home", "ctrl+End")
 distances_tool = os.path.join(os.path.dirname(os.path.abspath(program)), "tumblet-distances")
 
 
@@ -170,13 +170,14 @@ def moved(at, key, size):
     r, c = divmod(at, size)
     last = size - 1
     r, c = {"Down": (min(r + 1, last), c), "Up": (max(r - 1, 0), c), "Right": (r, min(c + 1, last)),
-            "Left": (r, max(c - 1, 0)), "Home": (r, 0), "End": (r, last), "ctrl+Home": (0, 0),
-            "ctrl+End": (last, last)}[key]
+            "Left": (r, max(c - 1, 0)), "Home": (r, 0), "End": (r, last), "Prior": (0, c), "Next": (last, c),
+            "ctrl+Home": (0, 0), "ctrl+End": (last, last)}[key]
     return r * size + c
 
 
 def moving_keys(at, cell, size):
-    """The fewest arrows, Home, End, Ctrl+Home and Ctrl+End that take the cursor to the cell."""
+    """The fewest arrows, Home, End, Page Up, Page Down, Ctrl+Home and Ctrl+End that take the
+    cursor to the cell."""
     routes, frontier = {at: []}, [at]
     while cell not in routes:
         nxt = []

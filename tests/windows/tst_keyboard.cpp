@@ -97,6 +97,9 @@ void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges_data()
     QTest::newRow("End on row 2 of 4x4") << 4 << QList<int>{Qt::Key_Down, Qt::Key_End} << 7;
     QTest::newRow("Home back on row 2 of 4x4") << 4 << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << 4;
     QTest::newRow("Ctrl+End 5x5") << 5 << QList<int>{ctrlEnd} << 24;
+    QTest::newRow("Page Down in column 3 of 5x5") << 5 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown} << 22;
+    QTest::newRow("Page Up back in column 3") << 5
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp} << 2;
     QTest::newRow("Ctrl+Home from the far corner") << 5 << QList<int>{ctrlEnd, ctrlHome} << 0;
     QTest::newRow("2 then 3 on 3x3") << 3 << QList<int>{Qt::Key_2, Qt::Key_3} << 5;
     QTest::newRow("5 then 4 on 5x5") << 5 << QList<int>{Qt::Key_5, Qt::Key_4} << 23;
@@ -172,6 +175,7 @@ void KeyboardTest::shiftWithAMovingKeyClicksWhereItArrives_data()
     QTest::newRow("Shift+Right") << QList<int>{shift | Qt::Key_Right} << 1 << CellSet{0, 2, 4};
     QTest::newRow("Shift+End") << QList<int>{shift | Qt::Key_End} << 2 << CellSet{1, 5};
     QTest::newRow("Ctrl+Shift+End") << QList<int>{int(Qt::ControlModifier) | shift | Qt::Key_End} << 8 << CellSet{5, 7};
+    QTest::newRow("Shift+Page Down") << QList<int>{shift | Qt::Key_PageDown} << 6 << CellSet{3, 7};
     QTest::newRow("Shift+Down from the keypad")
         << QList<int>{int(Qt::KeypadModifier) | shift | Qt::Key_Down} << 3 << CellSet{0, 4, 6};
     QTest::newRow("an arrow, then Shift+Left") << QList<int>{Qt::Key_Right, Qt::Key_Right, shift | Qt::Key_Left}
