@@ -5,10 +5,9 @@ class PieceGrid;
 
 // The board's keys, each named here once with what it does: the arrows, Home and End (with
 // Ctrl, the board's corners), Page Up and Page Down, and two digits (row, then column) move
-// the cursor, and with Shift
-// a moving key clicks where it arrives; Space, Return and Enter click the cursor's cell; H asks
-// for a hint, D for the count and the cells that still differ, T for the target's piece at the
-// cursor. The board hands it every key pressed on it.
+// the cursor, and with Shift a moving key clicks where it arrives; Space, Return and Enter
+// click the cursor's cell; H asks for a hint, D for the count and the cells that still differ,
+// T for the target's piece at the cursor. The board hands it every key pressed on it.
 class BoardKeys : public QObject {
     Q_OBJECT
 public:

@@ -23,6 +23,8 @@ void MenuBarKeys::openFirstMenu()
 {
     window_.menuBar()->setActiveAction(firstMenu_->menuAction());
     firstMenu_->setActiveAction(firstItem_);
+    // F10 names the menu each time, however the menu was last closed.
+    told_ = nullptr;
     tellHighlightedItem();
 }
 
