@@ -390,6 +390,9 @@ void KeyboardTest::barItemsAreToldAsTheKeysReachThem_data()
     QTest::newRow("Left round to ヘルプ") << false << QList<int>{f10, left} << QStringList{game, help};
     QTest::newRow("on along the bar and back") << false << QList<int>{f10, right, right, right}
         << QStringList{game, "コマンド 設定ウィンドウを開きます", help, game};
+    // -1: the menu closed with no key, as a click beside it closes it.
+    QTest::newRow("F10 again after a menu closed by the mouse") << false << QList<int>{f10, -1, f10}
+        << QStringList{game, game};
 }
 
 void KeyboardTest::barItemsAreToldAsTheKeysReachThem()
@@ -403,6 +406,11 @@ void KeyboardTest::barItemsAreToldAsTheKeysReachThem()
     QSignalSpy said(w.announcer(), &Announcer::said);
     QStringList heard;
     for (int k : pressed) {
+        if (k == -1) {
+            w.Game->close();
+            QTRY_VERIFY(!w.menuBar()->activeAction());
+            continue;
+        }
         fixture_.key(k);
         QTRY_VERIFY(w.menuBar()->activeAction());
         QApplication::processEvents();
