@@ -14,7 +14,6 @@
 #include "words/ListenerMessages.h"
 #include "core/TargetPatterns.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
@@ -195,7 +194,7 @@ void Form3::keyPressEvent(QKeyEvent* event)
 
 OptionButton* Form3::optionNumbered(int digit) const
 {
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = focusWidget();
     const auto in = [focused](const auto& options) {
         return std::find(options.begin(), options.end(), focused) != options.end();
     };

@@ -32,7 +32,7 @@ QString ListenerMessages::rightness(bool matches)
 
 QString ListenerMessages::dealt(int count, const std::vector<int>& differingCells, int size)
 {
-    return QString("ゲーム開始 回数 %1 %2").arg(count).arg(differing(differingCells, size));
+    return QStringLiteral("ゲーム開始 ") + standing(count, differingCells, size);
 }
 
 QString ListenerMessages::moved(const std::vector<int>& flipped, int size, int count, int differing)
