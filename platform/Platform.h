@@ -1,14 +1,15 @@
 #pragma once
-#include "KeyTimeline.h"
+#include "HeldKeys.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QWidget;
 class RandomSource;
 
 // The services the game takes from its surroundings: modal message boxes, the event pump,
-// the random source, the help engine, the keyboard's history and ending the program. The
+// the random source, the help engine, a look at the keyboard and ending the program. The
 // main window is handed one when it is made; tests hand it their own.
 class Platform {
 public:
@@ -22,9 +23,9 @@ public:
     // HELP_PARTIALKEY is the address of a NUL-terminated keyword. Nonzero when the request
     // was taken; callers are free to ignore it.
     virtual uint32_t WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData) = 0;
-    // The keyboard's history, kept from the first call on; nullptr where the window system
-    // does not tell it (Wayland, no screen).
-    virtual const KeyTimeline* keyTimeline() = 0;
+    // The keys other than modifiers held down at this moment; nullopt where the window system
+    // does not tell them (Wayland, no screen). Asked only while a close is in doubt.
+    virtual std::optional<HeldKeys> keysHeldNow() = 0;
     // Ends the run at once. No game code may run after it; programEnded() tells it has.
     virtual void endProgram() = 0;
     virtual bool programEnded() const = 0;

@@ -2,7 +2,7 @@
 
 #include "MessageBoxStyle.h"
 #include "WinHelp.h"
-#include "X11KeyTimeline.h"
+#include "X11Keyboard.h"
 #include "controls/Look.h"
 
 #include <QAbstractButton>
@@ -134,11 +134,7 @@ bool QtPlatform::programEnded() const
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-const KeyTimeline* QtPlatform::keyTimeline()
+std::optional<HeldKeys> QtPlatform::keysHeldNow()
 {
-    if (!keyTimelineAsked_) {
-        keyTimelineAsked_ = true;
-        keyTimeline_ = X11KeyTimeline::forApplication();
-    }
-    return keyTimeline_ ? &keyTimeline_->timeline() : nullptr;
+    return X11Keyboard::keysHeldNow();
 }

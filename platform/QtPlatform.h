@@ -7,7 +7,6 @@
 #include <memory>
 
 class QMessageBox;
-class X11KeyTimeline;
 
 // The real services: QMessageBox, the Qt event loop, a clock-seeded generator, our help window.
 class QtPlatform : public Platform {
@@ -18,7 +17,7 @@ public:
     void pumpEvents() override;
     RandomSource& random() override;
     uint32_t WinHelpA(QWidget* hWndMain, const char* lpszHelp, uint32_t uCommand, uintptr_t dwData) override;
-    const KeyTimeline* keyTimeline() override;
+    std::optional<HeldKeys> keysHeldNow() override;
     void endProgram() override;
     bool programEnded() const override;
 
@@ -33,6 +32,4 @@ private:
     ClockRandom random_;
     HelpDesk helpDesk_;
     bool ended_ = false;
-    std::unique_ptr<X11KeyTimeline> keyTimeline_;
-    bool keyTimelineAsked_ = false;
 };

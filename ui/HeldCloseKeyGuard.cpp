@@ -5,30 +5,40 @@
 #include <QWidget>
 
 HeldCloseKeyGuard::HeldCloseKeyGuard(QWidget& mainWindow, Platform& platform, QObject* parent)
-    : QObject(parent), mainWindow_(mainWindow), keys_(platform.keyTimeline())
+    : QObject(parent), mainWindow_(mainWindow), platform_(platform)
 {
+    look_.setInterval(LookIntervalMs);
+    connect(&look_, &QTimer::timeout, this, &HeldCloseKeyGuard::lookAgain);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool HeldCloseKeyGuard::isRepeatOfAnotherClose()
 {
-    if (!keys_ || watched_.none())
-        return false;
-    const uint32_t asked = keys_->lastCloseRequest(uintptr_t(mainWindow_.winId()));
-    if (keys_->releasedBetween(watched_, watchedSince_, asked)) {
-        watched_.reset();
-        return false;
-    }
-    return true;
+    if (closeInDoubt())
+        lookAgain();
+    return closeInDoubt();
 }
 
-void HeldCloseKeyGuard::otherWindowClosed(const QWidget& window)
+void HeldCloseKeyGuard::otherWindowClosed()
+{
+    endDoubt();
+    if (const std::optional<HeldKeys> held = platform_.keysHeldNow(); held && held->any()) {
+        watched_ = *held;
+        look_.start();
+    }
+}
+
+void HeldCloseKeyGuard::lookAgain()
+{
+    const std::optional<HeldKeys> held = platform_.keysHeldNow();
+    if (!held || (watched_ & ~*held).any())
+        endDoubt();
+}
+
+void HeldCloseKeyGuard::endDoubt()
 {
     watched_.reset();
-    if (!keys_)
-        return;
-    watchedSince_ = keys_->lastCloseRequest(uintptr_t(window.winId()));
-    watched_ = keys_->heldAt(watchedSince_);
+    look_.stop();
 }
 
 bool HeldCloseKeyGuard::eventFilter(QObject* watched, QEvent* event)
@@ -37,7 +47,7 @@ bool HeldCloseKeyGuard::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close && event->spontaneous()) {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->isWindow() && widget != &mainWindow_)
-            otherWindowClosed(*widget);
+            otherWindowClosed();
     }
     return false;
 }

@@ -70,7 +70,10 @@ wmclass=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop
 kill $program
 
 # The Debian package: what it depends on and what it holds.
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >/dev/null)
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) || {
+  cat "$work/cpack.log" "$work"/pkg/_CPack_Packages/*/DEB/PreinstallOutput.log >&2 2>/dev/null
+  fail "cpack made no package"
+}
 deb=$(ls "$work"/pkg/tumblet_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libqt6help6 libqt6sql6-sqlite qt6-qpa-plugins fonts-ipafont-gothic fonts-liberation2; do

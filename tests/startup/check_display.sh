@@ -311,6 +311,57 @@ fi
 start_game
 await_windows 1+
 
+# Keys typed into another program's window reach no code of the game, with no box of its own
+# shown and with the about box open. A game that heard them would wake at least once a key;
+# the few wakeups allowed are the window manager's news of the focus moving away, which may
+# still be arriving. The first key makes the test's keyboard the one the server reads (a
+# keyboard change, told to every client); the keys counted come after it.
+DISPLAY=$live /usr/bin/python3 -c 'import sys
+from Xlib import display, X
+d = display.Display(); s = d.screen()
+w = s.root.create_window(0, 0, 200, 100, 0, s.root_depth, event_mask=X.KeyPressMask)
+w.set_wm_name("another program"); w.map(); d.sync()
+print(hex(w.id), flush=True)
+typed = 0
+while True:
+    if d.next_event().type == X.KeyPress:
+        typed += 1
+        open(sys.argv[1] + ".new", "w").write(str(typed))
+        __import__("os").replace(sys.argv[1] + ".new", sys.argv[1])' "$work/typed" >"$work/another" &
+another=$!
+for _ in $(seq 200); do [[ -s $work/another ]] && break; sleep 0.05; done
+wakeups() { awk '/^(non)?voluntary_ctxt_switches/ {n += $2} END {print n}' /proc/$game/task/*/status; }
+typed() { cat "$work/typed" 2>/dev/null || echo 0; }
+type_elsewhere() { # what the game shows meanwhile
+  DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$(cat "$work/another")")" 2>/dev/null
+  local before=$(typed)
+  DISPLAY=$live xdotool key a
+  for _ in $(seq 200); do (( $(typed) > before )) && break; sleep 0.05; done
+  local woken=$(wakeups)
+  DISPLAY=$live xdotool key --delay 10 $(printf 'a %.0s' $(seq 54))
+  for _ in $(seq 400); do (( $(typed) >= before + 55 )) && break; sleep 0.05; done
+  DISPLAY=$live xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+  woken=$(( $(wakeups) - woken ))
+  if (( $(typed) < before + 55 )); then
+    fail "keys typed into another program with $1: only $(( $(typed) - before )) of 55 arrived there"
+  elif (( woken >= 10 )); then
+    fail "54 keys typed into another program with $1 woke the game $woken times"
+  fi
+}
+if [[ -n $window ]] && kill -0 $game 2>/dev/null; then
+  type_elsewhere "no box shown"
+  DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
+  DISPLAY=$live xdotool key F10 Right Right Up Return
+  await_windows "$((alone + 1))+"
+  type_elsewhere "the about box open"
+else
+  fail "no window to type beside"
+fi
+kill $another 2>/dev/null; wait $another 2>/dev/null
+stop_game
+start_game
+await_windows 1+
+
 # Minimised, the window is only unmapped: the game goes on, and shows again when restored.
 if [[ -n $window ]] && kill -0 $game 2>/dev/null; then
   DISPLAY=$live xdotool windowminimize --sync "$(printf %d "$window")" 2>/dev/null

@@ -63,6 +63,6 @@ void TestPlatform::reset(uint32_t seed)
     boxesOverABox.clear();
     boxesOpen = 0;
     openRealHelp = false;
-    keys = KeyTimeline();
-    keysTold = true;
+    keysHeld = HeldKeys();
+    keyboardLooks = 0;
 }

@@ -32,7 +32,11 @@ public:
             onEnd();
     }
     bool programEnded() const override { return ended; }
-    const KeyTimeline* keyTimeline() override { return keysTold ? &keys : nullptr; }
+    std::optional<HeldKeys> keysHeldNow() override
+    {
+        ++keyboardLooks;
+        return keysHeld;
+    }
 
     void reset(uint32_t seed);
     // For a new window on the same random source: the program running again, the pumps and
@@ -53,8 +57,7 @@ public:
     std::vector<std::string> boxesOverABox;
     int boxesOpen = 0;
     bool openRealHelp = false;
-    // The keyboard's history a test tells; keysTold false stands for a window system that
-    // tells none.
-    KeyTimeline keys;
-    bool keysTold = true;
+    // The keys a test holds down; nullopt stands for a window system that tells none.
+    std::optional<HeldKeys> keysHeld = HeldKeys();
+    int keyboardLooks = 0;
 };

@@ -88,6 +88,7 @@ private slots:
     void closingTheWindowEndsAtOnce();
     void onlyTheHeldKeysRepeatIsIgnored_data();
     void onlyTheHeldKeysRepeatIsIgnored();
+    void theKeyboardIsLookedAtOnlyWhileACloseIsInDoubt();
     void settingsShowAndApplyEachChoice();
     void settingsCloseBoxAlsoCloses();
     void openingTheSettingsChoosesNothing();
@@ -815,57 +816,70 @@ void CommandsTest::replayAfterSizeChangeStaysOnTheBoard()
 
 namespace {
 // X11 key codes of a PC keyboard.
-constexpr uint8_t Alt = 64, F4 = 70;
-// A key event at a moment of the window system's clock: the key, and whether it went down.
-struct KeyAt {
-    uint32_t time;
-    uint8_t key;
-    bool pressed;
-};
-using KeyEvents = QList<KeyAt>;
+constexpr int F4 = 70, KeyA = 38;
+HeldKeys keys(std::initializer_list<int> codes)
+{
+    HeldKeys held;
+    for (int code : codes)
+        held.set(size_t(code));
+    return held;
+}
+using MaybeKeys = std::optional<HeldKeys>;
 } // namespace
 
-Q_DECLARE_METATYPE(KeyEvents)
+Q_DECLARE_METATYPE(MaybeKeys)
 
 void CommandsTest::onlyTheHeldKeysRepeatIsIgnored_data()
 {
-    QTest::addColumn<KeyEvents>("keys");
-    QTest::addColumn<bool>("told");
-    QTest::addColumn<uint32_t>("otherClosedAt");
-    QTest::addColumn<uint32_t>("mainClosedAt");
+    QTest::addColumn<MaybeKeys>("atOtherClose");
+    QTest::addColumn<MaybeKeys>("between");
+    QTest::addColumn<MaybeKeys>("atMainClose");
     QTest::addColumn<bool>("ignored");
-    const KeyEvents altF4Down{{100, Alt, true}, {110, F4, true}};
-    QTest::newRow("Alt+F4 held on") << altF4Down << true << 110u << 800u << true;
-    QTest::newRow("held on, let go after the request was asked")
-        << (altF4Down + KeyEvents{{900, F4, false}, {905, Alt, false}}) << true << 110u << 800u << true;
-    QTest::newRow("F4 let go and pressed again")
-        << (altF4Down + KeyEvents{{300, F4, false}, {500, F4, true}}) << true << 110u << 500u << false;
-    QTest::newRow("Alt let go, F4 held") << (altF4Down + KeyEvents{{300, Alt, false}}) << true << 110u << 800u << false;
-    QTest::newRow("a click after Alt+F4 let go")
-        << (altF4Down + KeyEvents{{300, F4, false}, {305, Alt, false}}) << true << 110u << 900u << false;
-    QTest::newRow("no keys held: a click, close all") << KeyEvents{} << true << 100u << 100u << false;
-    QTest::newRow("keys pressed after a click") << altF4Down << true << 50u << 110u << false;
-    QTest::newRow("the window system tells no keys") << altF4Down << false << 110u << 800u << false;
+    const MaybeKeys f4 = keys({F4}), none = keys({}), told = std::nullopt;
+    QTest::newRow("F4 held on") << f4 << f4 << f4 << true;
+    QTest::newRow("F4 held on, another key pressed beside it") << f4 << f4 << MaybeKeys(keys({F4, KeyA})) << true;
+    QTest::newRow("F4 let go and pressed again") << f4 << none << f4 << false;
+    QTest::newRow("F4 let go, another key held at the click") << f4 << MaybeKeys(keys({KeyA})) << MaybeKeys(keys({KeyA})) << false;
+    QTest::newRow("let go just before the main close") << f4 << f4 << none << false;
+    QTest::newRow("no keys held: a click, then F4") << none << none << f4 << false;
+    QTest::newRow("the window system tells no keys") << told << told << told << false;
 }
 
-// A close request for the main window is ignored only when the keys that closed another
-// window were held down still at the moment it was asked, never let go in between.
+// A close request for the main window is ignored only while the keys that closed another
+// window are all held down still, none let go in between.
 void CommandsTest::onlyTheHeldKeysRepeatIsIgnored()
 {
-    QFETCH(KeyEvents, keys);
-    QFETCH(bool, told);
-    QFETCH(uint32_t, otherClosedAt);
-    QFETCH(uint32_t, mainClosedAt);
+    QFETCH(MaybeKeys, atOtherClose);
+    QFETCH(MaybeKeys, between);
+    QFETCH(MaybeKeys, atMainClose);
     QFETCH(bool, ignored);
-    QWidget other;
-    platform_.keysTold = told;
-    for (const KeyAt& k : keys)
-        platform_.keys.keyChanged(k.time, k.key, k.pressed);
-    platform_.keys.closeAsked(uintptr_t(other.winId()), otherClosedAt);
-    platform_.keys.closeAsked(uintptr_t(window_->winId()), mainClosedAt);
     HeldCloseKeyGuard guard(*window_, platform_, nullptr);
-    guard.otherWindowClosed(other);
+    platform_.keysHeld = atOtherClose;
+    guard.otherWindowClosed();
+    platform_.keysHeld = between;
+    if (between != atOtherClose)
+        QTRY_VERIFY2(!guard.closeInDoubt(), "a key let go never ended the doubt");
+    platform_.keysHeld = atMainClose;
     QCOMPARE(guard.isRepeatOfAnotherClose(), ignored);
+}
+
+// The keyboard is looked at only while a close is in doubt: never before another window
+// closes, and never again once the keys held then are let go.
+void CommandsTest::theKeyboardIsLookedAtOnlyWhileACloseIsInDoubt()
+{
+    HeldCloseKeyGuard guard(*window_, platform_, nullptr);
+    QVERIFY(!guard.isRepeatOfAnotherClose());
+    QCOMPARE(platform_.keyboardLooks, 0);
+    platform_.keysHeld = keys({F4});
+    guard.otherWindowClosed();
+    QTRY_VERIFY2(platform_.keyboardLooks > 2, "the keyboard was not looked at again while F4 was held");
+    platform_.keysHeld = keys({});
+    QTRY_VERIFY(!guard.closeInDoubt());
+    const int looks = platform_.keyboardLooks;
+    QTest::qWait(HeldCloseKeyGuard::LookIntervalMs * 4);
+    QCOMPARE(platform_.keyboardLooks, looks);
+    QVERIFY(!guard.isRepeatOfAnotherClose());
+    QCOMPARE(platform_.keyboardLooks, looks);
 }
 
 QTEST_MAIN(CommandsTest)
