@@ -74,10 +74,9 @@ def press(key, pattern, what, timeout=STEP_TIMEOUT):
     return wait_for(pattern, since, what, timeout)
 
 
-# A screen reader the user runs is left alone: Orca would not start beside it.
+# Orca would not start beside another one it can see: a check that heard nothing is no pass.
 if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
-    print("orca check: skipped, another Orca runs for this user", file=sys.stderr)
-    sys.exit(77)
+    fail("another Orca runs for this user where this check can see it, so its own would not start")
 
 # The accessibility bus, answering before anyone looks for it.
 start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
