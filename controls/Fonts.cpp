@@ -34,19 +34,20 @@ void Fonts::installApplicationDefault()
 
 QStringList Fonts::missingFaces()
 {
-    // Times New Roman is had through fontconfig's alias for Liberation Serif.
+    // Times New Roman is had through fontconfig's alias for Liberation Serif. fontconfig names
+    // a family in the locale's language where the font has such a name (IPAPGothic is
+    // "IPA Pゴシック" under a Japanese locale), so each face is looked for by all its names.
     struct Face {
         const char* name;
         QStringList families;
         const char* package;
     };
-    const Face faces[] = {{"IPAPGothic", {"IPAPGothic", "IPAPゴシック"}, "fonts-ipafont-gothic"},
+    const Face faces[] = {{"IPAPGothic", {"IPAPGothic", "IPA Pゴシック"}, "fonts-ipafont-gothic"},
                           {"Times New Roman", {"Times New Roman", "Liberation Serif"}, "fonts-liberation2"}};
-    const QStringList installed = QFontDatabase::families();
     QStringList missing;
     for (const Face& face : faces) {
         const bool found = std::any_of(face.families.begin(), face.families.end(),
-                                       [&](const QString& family) { return installed.contains(family, Qt::CaseInsensitive); });
+                                       [](const QString& family) { return QFontDatabase::hasFamily(family); });
         if (!found)
             missing << QString("%1 (package %2)").arg(face.name, face.package);
     }

@@ -172,11 +172,27 @@ if [[ -z $window ]] || ! kill -0 $game 2>/dev/null || ! grep -q "IPAPGothic (pac
   fail_saying "with no fonts the game showed ${window:-no window} and said:"
 fi
 stop_game
-start_game
-if grep -q "missing" "$work/err"; then
-  fail_saying "with the fonts installed the game said:"
-fi
-stop_game
+# One font alone missing is told alone.
+one_font() { # folder of the one font fontconfig is given, the words expected
+  printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+    "$1" "$work/nofonts/cache" >"$work/nofonts/one.conf"
+  start_game FONTCONFIG_FILE="$work/nofonts/one.conf"
+  if [[ -z $window ]] || [[ $(grep -c missing "$work/err") -ne 1 ]] || ! grep -qF "the font $2 is missing" "$work/err"; then
+    fail_saying "with only $1 the game showed ${window:-no window} and said:"
+  fi
+  stop_game
+}
+one_font /usr/share/fonts/truetype/liberation2 "IPAPGothic (package fonts-ipafont-gothic)"
+one_font /usr/share/fonts/opentype/ipafont-gothic "Times New Roman (package fonts-liberation2)"
+# With the fonts installed nothing is said, whatever the locale's language: fontconfig names
+# them in Japanese under a Japanese locale.
+for lang in C ja_JP.UTF-8 ja_JP.EUC-JP; do
+  start_game LANG="$lang" LC_ALL=
+  if grep -q "missing" "$work/err"; then
+    fail_saying "with the fonts installed and LANG=$lang the game said:"
+  fi
+  stop_game
+done
 
 # Another client destroys the game's main window: the game ends, by itself and cleanly.
 start_game
