@@ -1,6 +1,7 @@
 #include "StartupChecks.h"
 
 #include "DisplayGuard.h"
+#include "MemoryLimit.h"
 #include "StartupSettings.h"
 #include "controls/Fonts.h"
 
@@ -12,6 +13,8 @@
 bool StartupChecks::beforeDisplayOpens(int argc, char** argv)
 {
     const char* program = argv[0];
+    if (!MemoryLimit::fitProgram(program))
+        return false;
     displayArgument_ = displayArgument(argc, argv);
     if (!displayAvailable()) {
         DisplayGuard::reportNoDisplay(program, nullptr);

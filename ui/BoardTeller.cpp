@@ -20,6 +20,7 @@ BoardTeller::BoardTeller(PieceGrid* board, Announcer* announcer, const CommandGu
     connect(board_->keys(), &BoardKeys::differingAsked, this, &BoardTeller::tellDiffering);
     connect(board_->keys(), &BoardKeys::targetAsked, this, &BoardTeller::tellTargetPiece);
     connect(hints_, &HintTables::ready, this, &BoardTeller::tableReady);
+    connect(hints_, &HintTables::failed, this, &BoardTeller::tableFailed);
 }
 
 void BoardTeller::prepare(int size, int pattern)
@@ -39,6 +40,10 @@ void BoardTeller::giveHint()
         return;
     }
     const Solver* table = hints_->tableFor(g.SizeX, g.Pattern);
+    if (!table && !hints_->making(g.SizeX, g.Pattern)) {
+        tellHintUnavailable();
+        return;
+    }
     // Asked again while it waits, it says nothing more: the hint follows once.
     if (!table && !hintWaiting_)
         announcer_->say(ListenerMessages::hintComing());
@@ -55,16 +60,16 @@ void BoardTeller::giveHint()
     const bool plus = g.Board[cell] == CellPlus;
     const int movesLeft = table->distance(board);
     announcer_->say(ListenerMessages::hint(cell, g.SizeX, plus, CellAccessible::matchesTarget(cell, plus), movesLeft));
-    showHintTip(movesLeft);
+    showTip(ListenerMessages::movesLeft(movesLeft));
 }
 
-void BoardTeller::showHintTip(int movesLeft)
+void BoardTeller::showTip(const QString& text)
 {
     // Beside the ring, for the eye; it goes with the next key or click.
     QWidget* view = board_->view();
     const QRect ring = board_->cursorRing();
     const QPoint at = view->mapToGlobal(ring.bottomRight());
-    QToolTip::showText(at, ListenerMessages::movesLeft(movesLeft), view, ring.adjusted(-4, -4, 4, 4), 4000);
+    QToolTip::showText(at, text, view, ring.adjusted(-4, -4, 4, 4), 4000);
 }
 
 void BoardTeller::tellDiffering()
@@ -79,6 +84,19 @@ void BoardTeller::tellTargetPiece()
         return;
     const int cell = board_->cursor();
     announcer_->say(ListenerMessages::targetPiece(cell, state().SizeX, CellAccessible::matchesTarget(cell, true)));
+}
+
+void BoardTeller::tellHintUnavailable()
+{
+    hintWaiting_ = false;
+    announcer_->say(ListenerMessages::hintUnavailable());
+    showTip(ListenerMessages::hintUnavailable());
+}
+
+void BoardTeller::tableFailed()
+{
+    if (hintWaiting_)
+        tellHintUnavailable();
 }
 
 void BoardTeller::tableReady()

@@ -24,8 +24,11 @@ private:
     void tellDiffering();
     void tellTargetPiece();
     void tableReady();
-    // "あと N 手" beside the ring, for a moment.
-    void showHintTip(int movesLeft);
+    // A 5×5 table asked for could not be made.
+    void tableFailed();
+    void tellHintUnavailable();
+    // The hint's words beside the ring ("あと N 手"), for a moment.
+    void showTip(const QString& text);
 
     PieceGrid* board_;
     Announcer* announcer_;

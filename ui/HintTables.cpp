@@ -1,11 +1,16 @@
 #include "HintTables.h"
 
+#include <exception>
+
 namespace {
 // Sizes up to this one are searched on the event thread: a few milliseconds.
 constexpr int LargestQuickSize = 4;
 } // namespace
 
-HintTables::HintTables(QObject* parent) : QObject(parent)
+HintTables::HintTables(QObject* parent)
+    : QObject(parent), maker_([](int size, int pattern, const Solver::Options& options) {
+          return std::make_unique<Solver>(size, pattern, options);
+      })
 {
 }
 
@@ -23,7 +28,11 @@ const Solver* HintTables::tableFor(int size, int pattern)
     if (table && table->pattern() == pattern)
         return table.get();
     if (size <= LargestQuickSize) {
-        table = std::make_unique<Solver>(size, pattern);
+        try {
+            table = maker_(size, pattern, Solver::Options());
+        } catch (const std::exception&) {
+            table.reset();
+        }
         return table.get();
     }
     if (!making(size, pattern))
@@ -67,26 +76,41 @@ void HintTables::startBuilding(int size, int pattern)
     stopSearches();
     auto stop = std::make_shared<std::atomic<bool>>(false);
     auto result = std::make_shared<std::unique_ptr<Solver>>();
-    QThread* thread = QThread::create([result, stop, size, pattern] {
+    QThread* thread = QThread::create([maker = maker_, result, stop, size, pattern] {
         Solver::Options options;
         // One thread: a table takes some tens of milliseconds, and threads that must meet at
         // every layer only wait for each other on a machine busy with other work.
         options.threads = 1;
         options.stop = stop.get();
-        *result = std::make_unique<Solver>(size, pattern, options);
+        // An exception leaving the thread would end the program; no memory is no table.
+        try {
+            *result = maker(size, pattern, options);
+        } catch (const std::exception&) {
+            result->reset();
+        }
     });
     connect(thread, &QThread::finished, this, [this, thread, result, stop, size, pattern] {
         stopping_.removeAll(thread);
         thread->deleteLater();
         const bool complete = *result && (*result)->complete();
         emit searchEnded(pattern, complete);
-        if (stop->load() || !complete)
+        if (stop->load())
             return;
         current_.reset();
+        if (!complete) {
+            emit failed();
+            return;
+        }
         tables_[size - MinSize] = std::move(*result);
         emit ready();
     });
     thread->setParent(this);
     current_ = std::make_unique<Search>(Search{thread, stop, pattern});
     thread->start(QThread::LowPriority);
+    // A thread the system would not start (no memory for its stack) is not running, nor
+    // finished: no search.
+    if (!thread->isRunning() && !thread->isFinished()) {
+        current_.reset();
+        thread->deleteLater();
+    }
 }

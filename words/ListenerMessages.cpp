@@ -71,6 +71,11 @@ QString ListenerMessages::hintComing()
     return QStringLiteral("ヒントを準備しています");
 }
 
+QString ListenerMessages::hintUnavailable()
+{
+    return QStringLiteral("メモリが足りないため、いまはヒントを使えません");
+}
+
 QString ListenerMessages::differing(const std::vector<int>& cells, int size)
 {
     if (cells.empty())

@@ -20,6 +20,8 @@ public:
     static QString hint(int cell, int size, bool plus, bool matches, int movesLeft);
     // The first 5×5 hint of a pattern while its table is still being made.
     static QString hintComing();
+    // The hint's table could not be made (no memory, no thread for it): the game plays on.
+    static QString hintUnavailable();
     // The cells still differing from the target, or that none do.
     static QString differing(const std::vector<int>& cells, int size);
     // Where the game stands, on asking: the count and the cells that differ.

@@ -375,6 +375,34 @@ else
 fi
 kill $another 2>/dev/null; wait $another 2>/dev/null
 stop_game
+
+# Under an address-space limit (ulimit -v, as a sandbox sets one) the game opens, and a 5x5
+# hint whose table finds no memory is told unavailable while the game plays on: it still
+# answers F10. Below what it needs to start, it says so in one line.
+for limit in 100 110 120; do
+  (ulimit -v $((limit * 1024)); exec env DISPLAY="$live" QT_QPA_PLATFORM=xcb "$program") >"$work/out" 2>"$work/err" &
+  game=$!
+  await_windows 1+ || fail "under a ${limit} MB limit no window came"
+  window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
+  DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
+  DISPLAY=$live xdotool key F10 Right Return
+  await_windows 2+
+  DISPLAY=$live xdotool key 5 Return
+  await_windows 1
+  DISPLAY=$live xdotool key F10 Return h h
+  DISPLAY=$live xdotool key F10
+  await_windows 2+ && menu=shown || menu=none
+  DISPLAY=$live xdotool key Escape
+  if ! kill -0 $game 2>/dev/null || [[ $menu != shown ]]; then
+    fail_saying "a 5x5 hint under a ${limit} MB limit: the menu $menu, the game $(kill -0 $game 2>/dev/null && echo running || echo ended); it said:"
+  fi
+  stop_game
+done
+(ulimit -v $((90 * 1024)); exec env DISPLAY="$live" QT_QPA_PLATFORM=xcb timeout 8 "$program") >"$work/out" 2>"$work/err"
+status=$?
+if [[ $status -ne 1 || $(wc -l <"$work/err") -ne 1 ]] || ! grep -q "address space is limited to 90 MB" "$work/err"; then
+  fail_saying "under a 90 MB limit the game ended with status $status and said:"
+fi
 start_game
 await_windows 1+
 

@@ -32,6 +32,8 @@
 #include <QMenuBar>
 #include <QtTest>
 #include <memory>
+#include <new>
+#include <semaphore>
 #include <set>
 
 // The hint key: the fewest moves home from every board, the tables behind it, and what it says
@@ -47,6 +49,8 @@ private slots:
     void aTableNoLongerWantedIsStopped();
     void aHintAskedTwiceWhileTheTableIsMadeComesOnce();
     void aHintAskedBeforeADealIsNotGivenInIt();
+    void aTableThatCannotBeMadeLeavesTheHintUnavailable_data();
+    void aTableThatCannotBeMadeLeavesTheHintUnavailable();
 
 };
 
@@ -156,47 +160,102 @@ int saying(const QStringList& heard, const QString& text)
 }
 } // namespace
 
+namespace {
+// Tables made as the game makes them, each held back until the test lets it be made.
+struct HeldMaker {
+    std::shared_ptr<std::counting_semaphore<1024>> gate = std::make_shared<std::counting_semaphore<1024>>(0);
+    // A test that fails while a table is held back still lets it go, so nothing waits on it.
+    ~HeldMaker() { open(); }
+    HintTables::Maker maker() const
+    {
+        return [gate = gate](int size, int pattern, const Solver::Options& options) {
+            gate->acquire();
+            return std::make_unique<Solver>(size, pattern, options);
+        };
+    }
+    // Lets every table asked for be made; a destructor that waits for them returns.
+    void open() const { gate->release(64); }
+};
+} // namespace
+
 void HintTest::aHintAskedTwiceWhileTheTableIsMadeComesOnce()
 {
     Form1& w = *window_;
-    fixture_.layOut(5, 2);
     auto* tables = w.findChild<HintTables*>();
     QVERIFY(tables);
+    HeldMaker held;
+    tables->setMaker(held.maker());
+    fixture_.layOut(5, 2);
     QSignalSpy ready(tables, &HintTables::ready);
     w.Start->trigger();
     QSignalSpy said(w.announcer(), &Announcer::said);
-    // Both before the table's thread can be heard of: it is taken on the event thread.
     fixture_.key(Qt::Key_H);
     fixture_.key(Qt::Key_H);
+    QVERIFY(ready.isEmpty());
+    held.open();
     QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(saying(heardIn(said), "ヒント "), 10000);
     QCoreApplication::processEvents();
     const QStringList heard = heardIn(said);
-    QVERIFY2(saying(heard, ListenerMessages::hintComing()) <= 1, qPrintable(heard.join(" / ")));
-    QVERIFY2(saying(heard, "ヒント ") <= 2, qPrintable(heard.join(" / ")));
+    QVERIFY2(saying(heard, ListenerMessages::hintComing()) == 1, qPrintable(heard.join(" / ")));
+    QVERIFY2(saying(heard, "ヒント ") == 1, qPrintable(heard.join(" / ")));
 }
 
 void HintTest::aHintAskedBeforeADealIsNotGivenInIt()
 {
     Form1& w = *window_;
-    fixture_.layOut(5, 3);
     auto* tables = w.findChild<HintTables*>();
     QVERIFY(tables);
+    HeldMaker held;
+    tables->setMaker(held.maker());
+    fixture_.layOut(5, 3);
     QSignalSpy ready(tables, &HintTables::ready);
     w.Start->trigger();
     fixture_.key(Qt::Key_H);
-    if (!ready.isEmpty())
-        QSKIP("the table was there before the hint was asked");
+    QVERIFY(ready.isEmpty());
     // A new deal before the table comes: the hint asked in the game before is dropped.
     BoxAnswerer::answerNext(modals_, QMessageBox::Yes);
     w.GiveUp->trigger();
     w.Start->trigger();
     const int cursor = w.boardGrid()->cursor();
     QSignalSpy said(w.announcer(), &Announcer::said);
+    held.open();
     QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 20000);
     QCoreApplication::processEvents();
     QVERIFY2(saying(heardIn(said), "ヒント ") == 0, qPrintable(heardIn(said).join(" / ")));
     QCOMPARE(w.boardGrid()->cursor(), cursor);
+}
+
+void HintTest::aTableThatCannotBeMadeLeavesTheHintUnavailable_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("3x3, made at once") << 3;
+    QTest::newRow("5x5, made on its thread") << 5;
+}
+
+// No memory for a table is no hint, said as such; the game plays on, and the hint comes once
+// the memory is there again.
+void HintTest::aTableThatCannotBeMadeLeavesTheHintUnavailable()
+{
+    QFETCH(int, size);
+    Form1& w = *window_;
+    auto* tables = w.findChild<HintTables*>();
+    QVERIFY(tables);
+    tables->setMaker([](int, int, const Solver::Options&) -> std::unique_ptr<Solver> { throw std::bad_alloc(); });
+    fixture_.layOut(size, 1);
+    w.Start->trigger();
+    QSignalSpy said(w.announcer(), &Announcer::said);
+    for (int asked = 1; asked <= 2; ++asked) {
+        fixture_.key(Qt::Key_H);
+        QTRY_VERIFY2_WITH_TIMEOUT(saying(heardIn(said), ListenerMessages::hintUnavailable()) == asked,
+                                  qPrintable(heardIn(said).join(" / ")), 10000);
+    }
+    QCOMPARE(state().Mode, ModePlay);
+    fixture_.key(Qt::Key_Space);
+    QCOMPARE(state().Count, 1);
+    tables->setMaker([](int s, int p, const Solver::Options& o) { return std::make_unique<Solver>(s, p, o); });
+    fixture_.key(Qt::Key_H);
+    QTRY_VERIFY2_WITH_TIMEOUT(saying(heardIn(said), "ヒント "), qPrintable(heardIn(said).join(" / ")), 20000);
 }
 
 QTEST_MAIN(HintTest)
