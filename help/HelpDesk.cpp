@@ -53,8 +53,9 @@ HelpWindow* HelpDesk::ensureWindow(QWidget* owner, const std::string& helpFile)
     if (!window_) {
         // Owned by the calling window, so it goes when the program's window goes. Closed, it
         // only hides, and the next request shows it again as it was.
-        window_ = new HelpWindow(findCollection(helpFile), QString::fromLocal8Bit(helpFile.c_str()), owner,
-                                 GameNamespace);
+        auto collection = std::make_unique<PrivateCollection>(findCollection(helpFile), digests_);
+        window_ = new HelpWindow(collection->path(), QString::fromLocal8Bit(helpFile.c_str()), owner, GameNamespace);
+        window_->keepCollection(std::move(collection));
         windowFile_ = helpFile;
     }
     return window_;

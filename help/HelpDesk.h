@@ -1,15 +1,19 @@
 #pragma once
+#include "PrivateCollection.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
 
 class HelpWindow;
 class QWidget;
 
 // Carries out help requests: finds the collection a help file name stands for, keeps one
-// help window and shows in it what was asked for. Each request answers whether the
-// collection could be opened.
+// help window and shows in it what was asked for. The window opens a private copy of the
+// collection, and only of the one the program was built with (PrivateCollection). Each request
+// answers whether the collection could be opened.
 class HelpDesk {
 public:
     bool showContents(QWidget* owner, const std::string& helpFile);
@@ -24,6 +28,8 @@ public:
     QString findCollection(const std::string& helpFile) const;
 
     HelpWindow* window() const;
+    // The collection the help window may open; the game's own unless a test says otherwise.
+    void setDigests(const PrivateCollection::Digests& digests) { digests_ = digests; }
 
 private:
     void closeWindow();
@@ -31,6 +37,7 @@ private:
     bool bringForward(HelpWindow* window);
 
     QStringList folders_;
+    PrivateCollection::Digests digests_ = PrivateCollection::built();
     QPointer<HelpWindow> window_;
     std::string windowFile_;
 };

@@ -1,7 +1,10 @@
 #pragma once
+#include "PrivateCollection.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 
 class Announcer;
 class HelpBrowser;
@@ -33,6 +36,8 @@ public:
     QLineEdit* keywordField() const { return keywordField_; }
     Announcer* announcer() const { return announcer_; }
     QHelpEngine& engine() const { return *engine_; }
+    // The private copy of the collection the window shows, kept as long as the window.
+    void keepCollection(std::unique_ptr<PrivateCollection> collection) { collection_ = std::move(collection); }
     // The page registered under an identifier ("contents", "helponhelp", ...).
     QUrl pageFor(const QString& identifier) const;
 
@@ -40,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::unique_ptr<PrivateCollection> collection_;
     // What a listener hears: the contents tab with its current entry; the keyword list as the
     // typing narrows it.
     void sayContentsEntry();

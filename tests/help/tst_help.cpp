@@ -6,6 +6,7 @@
 #include "core/GameState.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpDesk.h"
+#include "help/PrivateCollection.h"
 #include "help/HelpWindow.h"
 #include "ui/Form1.h"
 #include "ui/ProgramSetup.h"
@@ -76,6 +77,8 @@ private slots:
     void helpFileNameResolvesOnlyInTheProgramsFolders();
     void missingOrDamagedCollectionSaysSo_data();
     void missingOrDamagedCollectionSaysSo();
+    void aSoundCollectionOfOtherDigestsIsRefused();
+    void theHelpOpensFromACopyOfItsOwn();
     void linksOutsideTheCollectionAreRefused_data();
     void linksOutsideTheCollectionAreRefused();
     void webLinksOpenOnlyInTheDesktopsBrowser();
@@ -106,6 +109,7 @@ void HelpTest::init()
     openWindow();
     platform_.openRealHelp = true;
     platform_.helpDesk().setCollectionFolders({});
+    platform_.helpDesk().setDigests(PrivateCollection::built());
 }
 
 void HelpTest::cleanup()
@@ -797,14 +801,15 @@ void HelpTest::missingOrDamagedCollectionSaysSo()
 {
     QFETCH(int, index);
     QFETCH(int, pages);
-    if (Damage(pages) == Damage::Unreadable && ::geteuid() == 0)
-        QSKIP("root reads a file whatever its permissions");
     QTemporaryDir folder;
     const QString built = QCoreApplication::applicationDirPath() + "/help/";
     for (const char* name : {"tumblet.qhc", "tumblet.qch"})
         QVERIFY(QFile::copy(built + name, folder.filePath(name)));
     damage(folder.filePath("tumblet.qhc"), Damage(index));
     damage(folder.filePath("tumblet.qch"), Damage(pages));
+    // Root reads a file whatever its permissions: to root the unreadable pages are the
+    // game's own, and open.
+    const bool readable = Damage(pages) == Damage::Unreadable && ::geteuid() == 0;
     PipeWatcher pipe(folder.filePath("tumblet.qch"));
     platform_.helpDesk().setCollectionFolders({folder.path()});
 
@@ -812,12 +817,67 @@ void HelpTest::missingOrDamagedCollectionSaysSo()
         item->trigger();
         HelpWindow* help = helpWindow();
         QVERIFY(help && help->isVisible());
-        QVERIFY(!help->isUsable());
+        QCOMPARE(help->isUsable(), readable);
         const QString shown = help->browser()->toPlainText();
-        QVERIFY2(shown.contains("Tumblet.hlp") && shown.contains("見つからないか、壊れています"), qPrintable(shown));
+        QVERIFY2(readable || (shown.contains("Tumblet.hlp") && shown.contains("見つからないか、壊れています")), qPrintable(shown));
     }
     platform_.helpDesk().setCollectionFolders({});
+    // Behind the digests, the collection's check refuses it too.
+    if (!readable) {
+        HelpWindow direct(folder.filePath("tumblet.qhc"), "Tumblet.hlp", nullptr, QStringLiteral("org.tumblet.help"));
+        QVERIFY2(!direct.isUsable(), "the collection's check took a damaged collection");
+    }
     QVERIFY2(!pipe.readerSeen(), "the help opened a named pipe as its pages");
+}
+
+namespace {
+// A copy of the game's own collection in `folder`.
+bool copyBuiltCollection(const QTemporaryDir& folder)
+{
+    const QString built = QCoreApplication::applicationDirPath() + "/help/";
+    for (const char* name : {"tumblet.qhc", "tumblet.qch"})
+        if (!QFile::copy(built + name, folder.filePath(name)))
+            return false;
+    return true;
+}
+} // namespace
+
+// The help opens only the collection the game was built with: a sound one of other digests
+// is refused.
+void HelpTest::aSoundCollectionOfOtherDigestsIsRefused()
+{
+    QTemporaryDir folder;
+    QVERIFY(copyBuiltCollection(folder));
+    platform_.helpDesk().setCollectionFolders({folder.path()});
+    platform_.helpDesk().setDigests({QByteArray(64, '0'), QByteArray(64, '0')});
+    window_->Index->trigger();
+    QVERIFY(helpWindow() && !helpWindow()->isUsable());
+    QVERIFY(helpWindow()->browser()->toPlainText().contains("見つからないか、壊れています"));
+}
+
+// It opens from a copy of its own: the files changed while the window is open change nothing
+// it shows, and the copy goes with the window.
+void HelpTest::theHelpOpensFromACopyOfItsOwn()
+{
+    QTemporaryDir folder;
+    QVERIFY(copyBuiltCollection(folder));
+    platform_.helpDesk().setCollectionFolders({folder.path()});
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QVERIFY(help && help->isUsable());
+    const QString copy = help->engine().collectionFile();
+    QVERIFY2(QFileInfo(copy).absolutePath() != QFileInfo(folder.path()).absoluteFilePath(), qPrintable(copy));
+    for (const char* name : {"tumblet.qhc", "tumblet.qch"}) {
+        QVERIFY(QFile::remove(folder.filePath(name)));
+        writeFile(folder.filePath(name), QByteArray(4096, 'x'));
+    }
+    help->showHelpOnHelp();
+    const QString helpOnHelp = help->browser()->toPlainText();
+    help->showContents();
+    QVERIFY2(!helpOnHelp.isEmpty() && help->browser()->toPlainText() != helpOnHelp, "the pages no longer came");
+    closeWindow();
+    QVERIFY2(!QFileInfo::exists(copy), "the private copy outlived the help window");
+    openWindow();
 }
 
 QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
