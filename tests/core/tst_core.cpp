@@ -116,14 +116,16 @@ void CoreTest::eachEventIsReportedWithItsCells()
     game.deal();
     QCOMPARE(display.reports.back(), (std::pair<Report, std::vector<int>>{Report::Dealt, {}}));
     display.reports.clear();
-    // A corner cell and the centre of the 3x3 board, each holding the piece the deal left.
+    // A corner cell and the centre of the 3x3 board, on a board far from the target (every
+    // cell the other piece than the target's), so neither move can complete the game.
+    for (int cell = 0; cell < 9; ++cell)
+        state().Board[cell] = TargetPatterns::targetValue(state().Pattern, 3, cell) == CellPlus ? CellDiag : CellPlus;
     for (int cell : {0, 4}) {
         const bool plus = state().Board[cell] == CellPlus;
         const std::vector<int> turned = plus ? (cell == 0 ? std::vector<int>{1, 3} : std::vector<int>{3, 5, 1, 7})
                                              : (cell == 0 ? std::vector<int>{4} : std::vector<int>{0, 2, 6, 8});
         game.moveMatchingPiece(cell);
-        if (state().Mode != ModePlay)
-            QSKIP("the move completed the game");
+        QCOMPARE(state().Mode, ModePlay);
         QCOMPARE(display.reports.back(), (std::pair<Report, std::vector<int>>{Report::Moved, turned}));
     }
     game.giveUp();
@@ -246,6 +248,8 @@ void CoreTest::flipLeavesAnIllegalValueAlone()
     QCOMPARE(state().Board[1], int16_t(7));
     QCOMPARE(state().Board[3], CellDiag);
     QCOMPARE(display.boardCells, Cells{3});
+    // The cell left alone is not told as turned.
+    QCOMPARE(display.reports.back(), (std::pair<GameDisplay::Report, std::vector<int>>{GameDisplay::Report::Moved, {3}}));
 }
 
 void CoreTest::twoPlusMovesOnOneCellRestoreTheBoard()

@@ -61,6 +61,8 @@ private slots:
     void menuBarFromTheKeyboard();
     void barItemsAreToldAsTheKeysReachThem_data();
     void barItemsAreToldAsTheKeysReachThem();
+    void theSettingsCommandOpensByAnyKeyThatOpensAMenu_data();
+    void theSettingsCommandOpensByAnyKeyThatOpensAMenu();
     void disabledItemsAreReachedButLookAndActAsBefore();
     void everyWindowClosedByKeysGivesTheBoardBack_data();
     void everyWindowClosedByKeysGivesTheBoardBack();
@@ -106,6 +108,12 @@ void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges_data()
     QTest::newRow("a digit past the board does nothing") << 3 << QList<int>{Qt::Key_Right, Qt::Key_4, Qt::Key_2} << 1;
     QTest::newRow("an arrow between the digits starts again") << 3
         << QList<int>{Qt::Key_3, Qt::Key_Right, Qt::Key_2, Qt::Key_2} << 4;
+    // A jump is whole: the digit after it begins a new row.
+    QTest::newRow("a digit after a jump waits for its column") << 3 << QList<int>{Qt::Key_2, Qt::Key_3, Qt::Key_1} << 5;
+    for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space}, std::pair{"H", Qt::Key_H},
+                                    std::pair{"D", Qt::Key_D}, std::pair{"T", Qt::Key_T}})
+        QTest::addRow("%s between the digits starts again", name) << 3
+            << QList<int>{Qt::Key_3, int(key), Qt::Key_2, Qt::Key_2} << 4;
 }
 
 void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges()
@@ -423,6 +431,34 @@ void KeyboardTest::barItemsAreToldAsTheKeysReachThem()
     QTRY_VERIFY(!w.menuBar()->activeAction());
 }
 
+void KeyboardTest::theSettingsCommandOpensByAnyKeyThatOpensAMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+}
+
+// 設定 on the bar, reached by the arrows, opens the settings as a menu would open.
+void KeyboardTest::theSettingsCommandOpensByAnyKeyThatOpensAMenu()
+{
+    QFETCH(int, key);
+    Form1& w = *window_;
+    bool opened = false;
+    modals_.onNextModal("the settings dialog", [&](QWidget* dialog) {
+        opened = qobject_cast<Form3*>(dialog) != nullptr;
+        static_cast<Form3*>(dialog)->Command1->click();
+    });
+    fixture_.key(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), w.Game);
+    fixture_.key(Qt::Key_Right);
+    QTRY_COMPARE(w.menuBar()->activeAction(), w.SetA);
+    fixture_.key(key);
+    QTRY_VERIFY2(opened, "the key on 設定 opened no settings");
+    QTRY_VERIFY(!w.menuBar()->activeAction());
+}
+
 void KeyboardTest::disabledItemsAreReachedButLookAndActAsBefore()
 {
     Form1& w = *window_;
@@ -564,7 +600,9 @@ void KeyboardTest::digitsChooseTheOptionOfTheirNumber_data()
     // The dialog opens at 4x4 Pattern2, the keys on the size.
     QTest::newRow("5 among the sizes") << QList<int>{Qt::Key_5} << 5 << 1 << "Option12";
     QTest::newRow("3 from the keypad") << QList<int>{keypad | Qt::Key_3} << 3 << 1 << "Option10";
-    QTest::newRow("4 among the patterns") << QList<int>{back, Qt::Key_4} << 4 << 3 << "Option23";
+    for (int pattern = 1; pattern <= TargetPatterns::Count; ++pattern)
+        QTest::addRow("%d among the patterns", pattern) << QList<int>{back, Qt::Key_0 + pattern} << 4 << pattern - 1
+                                                         << QString("Option2%1").arg(pattern - 1);
     QTest::newRow("1 is no size") << QList<int>{Qt::Key_1} << 4 << 1 << "Option11";
     QTest::newRow("6 is no pattern") << QList<int>{back, Qt::Key_6} << 4 << 1 << "Option21";
     QTest::newRow("on OK a digit chooses nothing") << QList<int>{Qt::Key_Tab, Qt::Key_3} << 4 << 1 << "Command1";
