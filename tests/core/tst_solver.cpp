@@ -83,6 +83,7 @@ private slots:
     void everyLargeBoardIsKeptAsAPlainSearchFindsIt();
     void boardsOffTheGraphHaveNoAnswer();
     void aStoppedSearchEndsAtOnceAndAnswersNothing();
+    void threadsFindTheSameTable_data();
     void threadsFindTheSameTable();
 };
 
@@ -235,9 +236,18 @@ void SolverTest::aStoppedSearchEndsAtOnceAndAnswersNothing()
     QCOMPARE(solver.distance(solver.target()), Solver::Unreachable);
 }
 
+void SolverTest::threadsFindTheSameTable_data()
+{
+    QTest::addColumn<int>("threads");
+    // Counts that divide the blocks and counts that leave a remainder for the last share.
+    for (int threads : {2, 3, 5, 7, 16})
+        QTest::addRow("%d threads", threads) << threads;
+}
+
 // Several threads share out the large layers; every layer must come out as one thread finds it.
 void SolverTest::threadsFindTheSameTable()
 {
+    QFETCH(int, threads);
     std::vector<int64_t> alone, shared;
     const auto countInto = [](std::vector<int64_t>& counts) {
         return [&counts](int, const BoardSet& layer) { counts.push_back(layer.count()); };
@@ -245,10 +255,10 @@ void SolverTest::threadsFindTheSameTable()
     Solver::Options one;
     one.layerSeen = countInto(alone);
     const Solver first(5, 2, one);
-    Solver::Options seven;
-    seven.threads = 7;
-    seven.layerSeen = countInto(shared);
-    const Solver second(5, 2, seven);
+    Solver::Options many;
+    many.threads = threads;
+    many.layerSeen = countInto(shared);
+    const Solver second(5, 2, many);
     QCOMPARE(shared, alone);
     std::mt19937 random(Seed);
     for (int i = 0; i < 20000; ++i) {
