@@ -1,6 +1,7 @@
 #include "RecordedGame.h"
 #include "ScriptedRandom.h"
 #include "StateCells.h"
+#include "TableCheck.h"
 #include "core/GameCore.h"
 #include "core/GameState.h"
 #include "core/TargetPatterns.h"
@@ -42,6 +43,8 @@ class CoreTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The tables the tests read, held before any test reads them.
+    void initTestCase();
     void init() { resetState(); }
 
     void eachEventIsReportedWithItsCells();
@@ -69,6 +72,12 @@ private slots:
     void giveUp_data();
     void giveUp();
 };
+
+void CoreTest::initTestCase()
+{
+    const QString tables = TableCheck::problems();
+    QVERIFY2(tables.isEmpty(), qPrintable(tables));
+}
 
 void CoreTest::movesFlipTheirNeighboursInOrder_data()
 {

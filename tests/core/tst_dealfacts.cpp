@@ -1,5 +1,6 @@
 #include "RecordedGame.h"
 #include "SizeRows.h"
+#include "TableCheck.h"
 #include "core/GameCore.h"
 #include "core/GameState.h"
 #include "core/Solver.h"
@@ -34,6 +35,8 @@ private:
 
 void DealFactsTest::initTestCase()
 {
+    const QString tables = TableCheck::problems();
+    QVERIFY2(tables.isEmpty(), qPrintable(tables));
     QFile tips(TUMBLET_TIPS_PAGE);
     QVERIFY2(tips.open(QIODevice::ReadOnly), TUMBLET_TIPS_PAGE);
     page_ = QString::fromUtf8(tips.readAll());

@@ -1,6 +1,7 @@
 #include "RecordingDisplay.h"
 #include "ScriptedRandom.h"
 #include "SizeRows.h"
+#include "TableCheck.h"
 #include "core/GameCore.h"
 #include "core/GameState.h"
 #include "core/Solver.h"
@@ -10,7 +11,10 @@
 #include <QtTest>
 #include <atomic>
 #include <deque>
+#include <future>
+#include <memory>
 #include <random>
+#include <thread>
 
 namespace {
 // Plays the game's own move (GameCore) on a packed board.
@@ -73,6 +77,8 @@ class SolverTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The tables the tests read, held before any test reads them.
+    void initTestCase();
     void movesAreTheGamesOwn_data();
     void movesAreTheGamesOwn();
     void distancesAreThoseOfTheGamesMoves_data();
@@ -86,6 +92,12 @@ private slots:
     void threadsFindTheSameTable_data();
     void threadsFindTheSameTable();
 };
+
+void SolverTest::initTestCase()
+{
+    const QString tables = TableCheck::problems();
+    QVERIFY2(tables.isEmpty(), qPrintable(tables));
+}
 
 void SolverTest::movesAreTheGamesOwn_data()
 {
@@ -248,18 +260,25 @@ void SolverTest::threadsFindTheSameTable_data()
 void SolverTest::threadsFindTheSameTable()
 {
     QFETCH(int, threads);
-    std::vector<int64_t> alone, shared;
-    const auto countInto = [](std::vector<int64_t>& counts) {
-        return [&counts](int, const BoardSet& layer) { counts.push_back(layer.count()); };
-    };
+    std::vector<int64_t> alone;
+    // Kept by the search as well, which may outlive the test.
+    auto shared = std::make_shared<std::vector<int64_t>>();
     Solver::Options one;
-    one.layerSeen = countInto(alone);
+    one.layerSeen = [&alone](int, const BoardSet& layer) { alone.push_back(layer.count()); };
     const Solver first(5, 2, one);
     Solver::Options many;
     many.threads = threads;
-    many.layerSeen = countInto(shared);
-    const Solver second(5, 2, many);
-    QCOMPARE(shared, alone);
+    many.layerSeen = [shared](int, const BoardSet& layer) { shared->push_back(layer.count()); };
+    // Made on a thread of its own, so threads that never meet fail the test instead of hanging
+    // the suite: the search is left behind and the rest of the suite runs.
+    auto made = std::make_shared<std::promise<std::unique_ptr<Solver>>>();
+    std::future<std::unique_ptr<Solver>> coming = made->get_future();
+    std::thread([made, many] { made->set_value(std::make_unique<Solver>(5, 2, many)); }).detach();
+    if (coming.wait_for(std::chrono::minutes(2)) != std::future_status::ready)
+        QFAIL(qPrintable(QString("the search on %1 threads never ended").arg(threads)));
+    const std::unique_ptr<Solver> table = coming.get();
+    const Solver& second = *table;
+    QCOMPARE(*shared, alone);
     std::mt19937 random(Seed);
     for (int i = 0; i < 20000; ++i) {
         const PackedBoard board = random() & ((PackedBoard(1) << 25) - 1);

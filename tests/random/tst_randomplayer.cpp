@@ -3,6 +3,7 @@
 //   TUMBLET_PLAYER_ACTIONS  actions for each seed (default 10000)
 // A failure prints its seed; TUMBLET_PLAYER_SEEDS=<seed> plays the same run again.
 #include "RandomPlayer.h"
+#include "TableCheck.h"
 #include "TestPlatform.h"
 #include "controls/Fonts.h"
 #include "ui/ProgramSetup.h"
@@ -37,6 +38,8 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 void RandomPlayerTest::initTestCase()
 {
     testLibHandler = qInstallMessageHandler(dropPlatformChatter);
+    const QString tables = TableCheck::problems();
+    QVERIFY2(tables.isEmpty(), qPrintable(tables));
     // What ships is what is tested: the program's own look and texts.
     ProgramSetup::apply();
 }

@@ -1,5 +1,7 @@
 #include "WindowTest.h"
 
+#include "TableCheck.h"
+
 #include "ui/ProgramSetup.h"
 
 #include <QTest>
@@ -21,6 +23,9 @@ void WindowTest::cleanup()
 
 void WindowTest::setUpProgram()
 {
+    // Every window test plays moves: tables that would crash them fail the suite here.
+    const QString tables = TableCheck::problems();
+    QVERIFY2(tables.isEmpty(), qPrintable(tables));
     // What ships is what is tested: the program's own look and texts.
     ProgramSetup::apply();
 }
