@@ -5,6 +5,7 @@
 #include "controls/PictureBox.h"
 #include "core/GameState.h"
 #include "help/HelpBrowser.h"
+#include "help/HelpBounds.h"
 #include "help/HelpDesk.h"
 #include "help/PrivateCollection.h"
 #include "help/HelpWindow.h"
@@ -55,6 +56,7 @@ private slots:
     void onlyBranchesOfTheContentsAreOpen();
     void aReaderMovesThroughThePageLineByLine();
     void aMissingPageSaysSo();
+    void aPagesPicturesKeepWithinTheirBoundTogether();
     void init();
     void cleanup();
 
@@ -536,11 +538,13 @@ enum class Damage {
     HugePage, HugeBehindASmallLength, HugeLengthClaimed,
     // Within every byte bound, beyond a bound of shape:
     ContentsChain,   // a table of contents 50,000 levels deep, one level at a time
+    ContentsWide,    // a table of contents of one more entry than the bound, two levels deep
     ManyPictures,    // 20 pictures of a million pixels each
     HugeHeader,      // a picture whose header claims 65536 x 65536
     NestedTables,    // a page of 25 tables within each other
     LongParagraph,   // a paragraph of 100,000 characters
     NestedLists,     // 30,000 lists within each other
+    NineLists,       // 9 lists within each other, within the bound of blocks
     NestedBlocks,    // 100,000 blocks within each other
     ManyLargeFiles   // ten files of 1.9 MB each
 };
@@ -685,6 +689,13 @@ void damage(const QString& path, Damage how)
         editDatabase(path, "UPDATE ContentsTable SET Data = ?", contentsWithDepths(depths));
         break;
     }
+    case Damage::ContentsWide: {
+        QList<int> depths{0};
+        for (int entry = 1; entry <= HelpBounds::ContentsEntries; ++entry)
+            depths << 1;
+        editDatabase(path, "UPDATE ContentsTable SET Data = ?", contentsWithDepths(depths));
+        break;
+    }
     case Damage::ManyPictures: {
         const QByteArray picture = pngOfPixels(1000, 1000);
         for (int i = 0; i < 20; ++i)
@@ -699,6 +710,11 @@ void damage(const QString& path, Damage how)
     }
     case Damage::LongParagraph: {
         const QByteArray page = "<html><body><p>" + QByteArray(100000, 'x') + "</p></body></html>";
+        editDatabase(path, FirstPageData, storedPage(quint32(page.size()), page));
+        break;
+    }
+    case Damage::NineLists: {
+        const QByteArray page = repeated("<ul><li>", "</li></ul>", HelpBounds::ListNesting + 1);
         editDatabase(path, FirstPageData, storedPage(quint32(page.size()), page));
         break;
     }
@@ -793,6 +809,9 @@ void HelpTest::missingOrDamagedCollectionSaysSo_data()
     QTest::newRow("25 tables within each other") << int(Damage::None) << int(Damage::NestedTables);
     QTest::newRow("a paragraph of 100,000 characters") << int(Damage::None) << int(Damage::LongParagraph);
     QTest::newRow("30,000 lists within each other") << int(Damage::None) << int(Damage::NestedLists);
+    QTest::newRow("9 lists within each other") << int(Damage::None) << int(Damage::NineLists);
+    QTest::newRow("contents of 4,097 entries") << int(Damage::None) << int(Damage::ContentsWide);
+    QTest::newRow("index contents of 4,097 entries") << int(Damage::ContentsWide) << int(Damage::None);
     QTest::newRow("100,000 blocks within each other") << int(Damage::None) << int(Damage::NestedBlocks);
     QTest::newRow("ten files of 1.9 MB, 19 MB together") << int(Damage::None) << int(Damage::ManyLargeFiles);
 }
@@ -889,9 +908,18 @@ QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
     red.save(outside + "/planted.png");
     writeFile(outside + "/planted.css", "body { color: #ff0000; }");
     // A picture of a few kilobytes stored that decodes to 64 MB.
-    QImage huge(4000, 4000, QImage::Format_RGB32);
+    QImage huge(3000, 3000, QImage::Format_RGB32);
     huge.fill(Qt::blue);
     huge.save(folder.filePath("huge.png"));
+    // A picture within the bound alone; five of them pass a page's bound together.
+    QImage large(1000, 1000, QImage::Format_RGB32);
+    large.fill(Qt::green);
+    large.save(folder.filePath("large.png"));
+    QString fivePictures;
+    for (int i = 1; i <= 5; ++i)
+        fivePictures += QString("<img src=\"large.png?v=%1\"> ").arg(i);
+    writeFile(folder.filePath("pictures.html"),
+              ("<html><head><title>pictures</title></head><body><p>" + fivePictures + "</p></body></html>").toUtf8());
     const QString planted = QUrl::fromLocalFile(outside).toString();
     writeFile(folder.filePath("start.html"), QString(R"(<html><head><title>start</title>
 <link rel="stylesheet" href="%1/planted.css"></head><body>
@@ -912,7 +940,7 @@ QString HelpTest::buildCraftedCollection(QTemporaryDir& folder)
 <QtHelpProject version="1.0"><namespace>org.crafted.help</namespace><virtualFolder>doc</virtualFolder>
 <filterSection><toc><section title="start" ref="start.html"/></toc>
 <keywords><keyword name="start" id="contents" ref="start.html"/></keywords>
-<files><file>start.html</file><file>second.html</file><file>huge.png</file></files></filterSection></QtHelpProject>)");
+<files><file>start.html</file><file>second.html</file><file>pictures.html</file><file>huge.png</file><file>large.png</file></files></filterSection></QtHelpProject>)");
     writeFile(folder.filePath("crafted.qhcp"), R"(<?xml version="1.0" encoding="UTF-8"?>
 <QHelpCollectionProject version="1.0"><docFiles><generate><file><input>crafted.qhp</input>
 <output>crafted.qch</output></file></generate><register><file>crafted.qch</file></register></docFiles>
@@ -1070,6 +1098,23 @@ void HelpTest::picturesLargerThanTheGamesOwnAreNotDecoded()
         QCOMPARE(browser->document()->resource(QTextDocument::ImageResource, QUrl("huge.png" + query)).value<QImage>(),
                  HelpBrowser::missingPicture());
         QCOMPARE(browser->loadResource(QTextDocument::ImageResource, url).value<QImage>(), HelpBrowser::missingPicture());
+    }
+}
+
+// A page's pictures keep within their bound together: four of a million pixels are shown,
+// the fifth gets the placeholder.
+void HelpTest::aPagesPicturesKeepWithinTheirBoundTogether()
+{
+    QTemporaryDir folder;
+    HelpBrowser* browser = craftedBrowser(folder);
+    if (!browser)
+        return;
+    browser->setSource(browser->source().resolved(QUrl("pictures.html")));
+    QTRY_COMPARE(browser->documentTitle(), QString("pictures"));
+    for (int i = 1; i <= 5; ++i) {
+        const QImage shown = browser->document()->resource(QTextDocument::ImageResource, QUrl(QString("large.png?v=%1").arg(i))).value<QImage>();
+        QVERIFY2(i <= 4 ? shown.size() == QSize(1000, 1000) : shown == HelpBrowser::missingPicture(),
+                 qPrintable(QString("picture %1 of the page shown at %2 x %3").arg(i).arg(shown.width()).arg(shown.height())));
     }
 }
 
