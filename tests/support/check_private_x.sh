@@ -22,6 +22,7 @@ $body" >/dev/null 2>&1
 # The server ended and reaped before the trap: the passed check stays passed.
 run_case "server stopped first, check passed" 0 'kill $private_x_pid; wait $private_x_pid || true; echo passed'
 run_case "server stopped first, check failed" 3 'kill $private_x_pid; wait $private_x_pid || true; exit 3'
+run_case "server and every job ended and reaped first, check passed" 0 'kill $private_x_pid $!; wait || true; echo passed'
 run_case "server running at the end" 0 'echo passed'
 run_case "a failing command" 1 'false'
 [[ $failed == 0 ]] && echo "private X clean-up check: passed"
