@@ -29,7 +29,7 @@ bool StartupChecks::beforeDisplayOpens(int argc, char** argv)
     return StartupSettings::settleScale(program) && StartupSettings::scaleSettingsAreNumbers(program);
 }
 
-bool StartupChecks::onceDisplayIsOpen(const char* program, char** given)
+bool StartupChecks::onceDisplayIsOpen(const char* program, const std::vector<std::string>& given)
 {
     tellMissingFonts();
     return StartupSettings::colourDepthUsable(program) && StartupSettings::settleScreenScale(program, given);

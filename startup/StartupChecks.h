@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 // Every check the program makes as it starts, in the order it makes them. Each refusal is
 // said in one line on standard error, and the caller ends with status 1.
@@ -12,7 +14,7 @@ public:
     // Once it is open: missing fonts are told (the game runs on), the screen shows enough
     // colours, and the scale Qt draws at is settled (which may start the program again, with
     // `given`: its arguments as it was started with them, before Qt took its own).
-    static bool onceDisplayIsOpen(const char* program, char** given);
+    static bool onceDisplayIsOpen(const char* program, const std::vector<std::string>& given);
 
     // The display the arguments (-display) or else the environment names, X11's first;
     // nullptr when none is named.

@@ -53,7 +53,7 @@ double scaleThatFits(const QSize& devicePixels)
     return std::min(double(devicePixels.width()) / LargestWindowWidth, double(devicePixels.height()) / LargestWindowHeight);
 }
 
-[[noreturn]] void startAgainAt(double scale, char** argv)
+[[noreturn]] void startAgainAt(double scale, const std::vector<std::string>& arguments)
 {
     // Qt's own scale settings give way to the one scale: QT_FONT_DPI at the standard DPI
     // also stands over the X server's Xft.dpi.
@@ -64,8 +64,13 @@ double scaleThatFits(const QSize& devicePixels)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 6));
     qputenv(SettledScale, QByteArray::number(scale, 'g', 6));
     std::fflush(nullptr);
+    // The list execv reads ends with a null pointer.
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     // The program itself, as the kernel knows it: no search of PATH or the current folder.
-    execv("/proc/self/exe", argv);
+    execv("/proc/self/exe", argv.data());
     std::perror("tumblet: could not start again with the scale settled");
     std::_Exit(1);
 }
@@ -131,7 +136,7 @@ bool StartupSettings::scaleSettingsAreNumbers(const char* program)
     return true;
 }
 
-bool StartupSettings::settleScreenScale(const char* program, char** argv)
+bool StartupSettings::settleScreenScale(const char* program, const std::vector<std::string>& arguments)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -156,7 +161,7 @@ bool StartupSettings::settleScreenScale(const char* program, char** argv)
     const double scale = sizeKnown ? std::clamp(asked, MinScale, most) : 1.0;
     if (std::abs(scale - asked) < 0.01 && ratio >= 1 && std::abs(dpi - StandardDpi) < 0.5)
         return true;
-    startAgainAt(scale, argv);
+    startAgainAt(scale, arguments);
 }
 
 bool StartupSettings::colourDepthUsable(const char* program)

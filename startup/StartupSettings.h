@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 // What the environment asks of the window system, looked at before Qt is started with it:
 // a DISPLAY whose screen number Qt's X11 plugin would crash on, and a QT_SCALE_FACTOR that
@@ -25,7 +27,8 @@ public:
     // fit the screen, with 0.5 to 1 drawn by the program. Where it is not, the program starts
     // itself again with that scale settled (the one scale for every screen) and never returns;
     // false, after one line, where even that cannot be done.
-    static bool settleScreenScale(const char* program, char** argv);
+    // `arguments`: the program's own as it was started with them.
+    static bool settleScreenScale(const char* program, const std::vector<std::string>& arguments);
 
     // The windows' colours need a screen of at least 15 bits a pixel (on 8 bits every window
     // shows black). Once the display is open; says so in one line and false when it has less.
