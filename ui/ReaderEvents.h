@@ -17,9 +17,11 @@ class ReaderEvents {
 public:
     static void watch(PieceGrid* board);
     static void forget(PieceGrid* board);
+    // One event shaped and passed on to the handler before this one: Qt calls it for every
+    // event while a reader listens (a test, with none listening, calls it itself).
+    static void update(QAccessibleEvent* event);
 
 private:
-    static void update(QAccessibleEvent* event);
     static void forward(QAccessibleEvent* event);
     static PieceGrid* boardOf(QObject* object);
     static bool renamedInHiddenWindow(QAccessibleEvent* event);

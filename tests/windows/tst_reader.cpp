@@ -1,5 +1,6 @@
 #include "BoxAnswerer.h"
 #include "ModalDriver.h"
+#include "ReaderEventLog.h"
 #include "StateCells.h"
 #include "TestPlatform.h"
 #include "WindowProbe.h"
@@ -21,6 +22,7 @@
 #include "ui/Form1.h"
 #include "ui/HintTables.h"
 #include "ui/PieceGrid.h"
+#include "ui/ReaderEvents.h"
 #include "ui/ProgramSetup.h"
 
 #include <QAccessible>
@@ -59,6 +61,8 @@ private slots:
     void listenerHearsEachEventOnce_data();
     void listenerHearsEachEventOnce();
     void nothingIsSaidFromAHiddenWindow();
+    void aHiddenWindowsRenamesReachNoReader();
+    void aHighlightedBarItemIsToldAsTheFocusNotTheBar();
     void targetKeyTellsTheTargetsPieceAtTheCursor_data();
     void targetKeyTellsTheTargetsPieceAtTheCursor();
 
@@ -377,6 +381,52 @@ void ReaderTest::nothingIsSaidFromAHiddenWindow()
     window_->hide();
     QCOMPARE(fixture_.heardAfter([&] { window_->Start->trigger(); }), QStringList());
     QVERIFY(!window_->announcer()->isVisible());
+}
+
+// The about box a deal renames while hidden is met afresh when shown: its renames reach no
+// reader, while the main window's do, and the box's own once it is shown.
+void ReaderTest::aHiddenWindowsRenamesReachNoReader()
+{
+    ReaderEventLog log;
+    closeWindow();
+    openWindow();
+    Form1& w = *window_;
+    w.Info->trigger();
+    Form2* about = w.aboutBox();
+    QVERIFY(about);
+    about->hide();
+    const auto renamed = [&](QWidget* widget) {
+        log.clear();
+        QAccessibleEvent event(widget, QAccessible::NameChanged);
+        ReaderEvents::update(&event);
+        return !log.told().isEmpty();
+    };
+    QVERIFY2(!renamed(about), "a rename in the hidden about box reached the reader");
+    QVERIFY(renamed(w.Picture1));
+    about->show();
+    QVERIFY(renamed(about));
+}
+
+// With an item of the menu bar highlighted when the board takes the focus back, the item is
+// told as the focus, not the bar.
+void ReaderTest::aHighlightedBarItemIsToldAsTheFocusNotTheBar()
+{
+    ReaderEventLog log;
+    closeWindow();
+    openWindow();
+    Form1& w = *window_;
+    w.menuBar()->setActiveAction(w.SetA);
+    QTRY_COMPARE(w.menuBar()->activeAction(), w.SetA);
+    w.boardGrid()->view()->setFocus();
+    log.clear();
+    QAccessibleEvent focus(w.boardGrid()->view(), QAccessible::Focus);
+    ReaderEvents::update(&focus);
+    QTRY_VERIFY2(!log.told().isEmpty(), "the board's focus was never told");
+    const ReaderEventLog::Told told = log.told().last();
+    QCOMPARE(told.type, QAccessible::Focus);
+    QCOMPARE(told.object.data(), w.menuBar());
+    QCOMPARE(told.child, int(w.menuBar()->actions().indexOf(w.SetA)));
+    w.menuBar()->setActiveAction(nullptr);
 }
 
 void ReaderTest::targetKeyTellsTheTargetsPieceAtTheCursor_data()
