@@ -1,6 +1,7 @@
 #include "MemoryLimit.h"
 
 #include <cstdio>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/resource.h>
 
@@ -14,6 +15,8 @@ bool MemoryLimit::fitProgram(const char* program)
                      program, static_cast<unsigned long>(limit.rlim_cur >> 20), LeastBytes >> 20);
         return false;
     }
+    // One heap for every thread: each thread's heap of its own reserves 64 MB of addresses.
+    mallopt(M_ARENA_MAX, 1);
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) == 0) {
         if (pthread_attr_setstacksize(&attributes, LimitedStackBytes) == 0)

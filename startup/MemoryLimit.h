@@ -2,7 +2,8 @@
 
 // The address space the program may take, where a limit is set (ulimit -v, a service
 // manager's or a sandbox's): threads get stacks that fit within it, and a limit the game cannot
-// open its window under is said in one line instead of a window that never comes.
+// open its window under is said in one line instead of a window that never comes. Under a
+// limit, threads share one heap.
 class MemoryLimit {
 public:
     // False, with the line said, when the limit is below what the game needs to start.

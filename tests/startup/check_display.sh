@@ -376,9 +376,9 @@ fi
 kill $another 2>/dev/null; wait $another 2>/dev/null
 stop_game
 
-# Under an address-space limit (ulimit -v, as a sandbox sets one) the game opens, and a 5x5
-# hint whose table finds no memory is told unavailable while the game plays on: it still
-# answers F10. Below what it needs to start, it says so in one line.
+# Under an address-space limit (ulimit -v, as a sandbox sets one) the game opens, a 5x5 hint
+# whose table finds no memory is told unavailable and the help opens, while the game plays on:
+# it still answers F10. Below what it needs to start, it says so in one line.
 for limit in 100 110 120; do
   (ulimit -v $((limit * 1024)); exec env DISPLAY="$live" QT_QPA_PLATFORM=xcb "$program") >"$work/out" 2>"$work/err" &
   game=$!
@@ -390,11 +390,16 @@ for limit in 100 110 120; do
   DISPLAY=$live xdotool key 5 Return
   await_windows 1
   DISPLAY=$live xdotool key F10 Return h h
+  # The help opened too, and closed.
+  DISPLAY=$live xdotool key F10 Left Return
+  await_windows 2+ && help=shown || help=none
+  DISPLAY=$live xdotool key Escape
+  await_windows 1
   DISPLAY=$live xdotool key F10
   await_windows 2+ && menu=shown || menu=none
   DISPLAY=$live xdotool key Escape
-  if ! kill -0 $game 2>/dev/null || [[ $menu != shown ]]; then
-    fail_saying "a 5x5 hint under a ${limit} MB limit: the menu $menu, the game $(kill -0 $game 2>/dev/null && echo running || echo ended); it said:"
+  if ! kill -0 $game 2>/dev/null || [[ $menu != shown || $help != shown ]]; then
+    fail_saying "a 5x5 hint and the help under a ${limit} MB limit: the help $help, the menu $menu, the game $(kill -0 $game 2>/dev/null && echo running || echo ended); it said:"
   fi
   stop_game
 done
