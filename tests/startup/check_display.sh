@@ -379,10 +379,17 @@ stop_game
 # Under an address-space limit (ulimit -v, as a sandbox sets one) the game opens, a 5x5 hint
 # whose table finds no memory is told unavailable and the help opens, while the game plays on:
 # it still answers F10. Below what it needs to start, it says so in one line.
+if [[ -n ${TUMBLET_SANITIZED:-} ]]; then
+  echo "display check: address-space limits are held in the normal build; AddressSanitizer's shadow passes any limit"
+else
 for limit in 100 110 120; do
   (ulimit -v $((limit * 1024)); exec env DISPLAY="$live" QT_QPA_PLATFORM=xcb "$program") >"$work/out" 2>"$work/err" &
   game=$!
-  await_windows 1+ || fail "under a ${limit} MB limit no window came"
+  if ! await_windows 1+; then
+    fail_saying "under a ${limit} MB limit no window came; the game said:"
+    stop_game
+    continue
+  fi
   window=$(xwininfo -display "$live" -root -tree 2>/dev/null | awk '/"Tumblet": \("/ {print $1; exit}')
   DISPLAY=$live xdotool windowactivate --sync "$(printf %d "$window")" 2>/dev/null
   DISPLAY=$live xdotool key F10 Right Return
@@ -407,6 +414,7 @@ done
 status=$?
 if [[ $status -ne 1 || $(wc -l <"$work/err") -ne 1 ]] || ! grep -q "address space is limited to 90 MB" "$work/err"; then
   fail_saying "under a 90 MB limit the game ended with status $status and said:"
+fi
 fi
 start_game
 await_windows 1+
