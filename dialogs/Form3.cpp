@@ -75,6 +75,7 @@ void Form3::describeForReaders()
 {
     // The dialog is read with its heading; each frame is a group a reader names on entering it.
     setAccessibleName(windowTitle() + ' ' + Label1->text());
+    setAccessibleDescription(ListenerMessages::settingsKeys());
     ChosenChildrenAccessible::attach(Frame1, QAccessible::Grouping, sizeOptions());
     ChosenChildrenAccessible::attach(Frame2, QAccessible::Grouping, patternOptions());
     Frame1->setAccessibleName("Size 盤の大きさ");
@@ -180,9 +181,15 @@ void Form3::Load()
 
 void Form3::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    OptionButton* named = plain && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9
-        ? optionNumbered(event->key() - Qt::Key_0) : nullptr;
+    // A digit chooses in the group with the keys; with Ctrl, a pattern from anywhere, so
+    // either group's option is one key from where the dialog opens.
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const bool digit = event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9;
+    const int number = event->key() - Qt::Key_0;
+    OptionButton* named = !digit ? nullptr
+        : held == Qt::NoModifier ? optionNumbered(number)
+        : held == Qt::ControlModifier ? patternNumbered(number)
+                                      : nullptr;
     if (!named) {
         QDialog::keyPressEvent(event);
         return;
@@ -200,9 +207,14 @@ OptionButton* Form3::optionNumbered(int digit) const
     };
     if (in(Option1) && digit >= MinSize && digit <= MaxSize)
         return Option1[digit - MinSize];
-    if (in(Option2) && digit >= 1 && digit <= TargetPatterns::Count)
-        return Option2[digit - 1];
+    if (in(Option2))
+        return patternNumbered(digit);
     return nullptr;
+}
+
+OptionButton* Form3::patternNumbered(int digit) const
+{
+    return digit >= 1 && digit <= TargetPatterns::Count ? Option2[digit - 1] : nullptr;
 }
 
 void Form3::choiceMade()

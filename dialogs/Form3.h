@@ -52,6 +52,8 @@ private:
     static void tabToTheChosen(QButtonGroup* group);
     // The option a digit names in the group that has the focus; null when it names none.
     OptionButton* optionNumbered(int digit) const;
+    // The pattern of that number, whichever group has the keys; nullptr for none.
+    OptionButton* patternNumbered(int digit) const;
     void choiceMade();
     // Gives each option, for readers, the target choosing it gives.
     void describeTargets();

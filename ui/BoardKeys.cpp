@@ -31,6 +31,7 @@ bool BoardKeys::press(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_H: emit hintAsked(); return true;
     case Qt::Key_D: emit differingAsked(); return true;
     case Qt::Key_T: emit targetAsked(); return true;
+    case Qt::Key_S: emit settingsAsked(); return true;
     default: return false;
     }
 }

@@ -7,7 +7,8 @@ class PieceGrid;
 // Ctrl, the board's corners), Page Up and Page Down, and two digits (row, then column) move
 // the cursor, and with Shift a moving key clicks where it arrives; Space, Return and Enter
 // click the cursor's cell; H asks for a hint, D for the count and the cells that still differ,
-// T for the target's piece at the cursor. The board hands it every key pressed on it.
+// T for the target's piece at the cursor, S for the settings. The board hands it every key
+// pressed on it.
 class BoardKeys : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ signals:
     void hintAsked();
     void differingAsked();
     void targetAsked();
+    void settingsAsked();
 
 private:
     bool moves(int key, Qt::KeyboardModifiers modifiers);

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "BoardKeys.h"
 #include "BoardTeller.h"
 #include "Form4.h"
 #include "HeldCloseKeyGuard.h"
@@ -57,6 +58,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     announcer_ = new Announcer(client_);
     ReaderTree::describe(client_, *this, board_, target_, announcer_);
     teller_ = new BoardTeller(board_, announcer_, guard_, this);
+    connectSettingsKey();
     new MenuBarKeys(*this, Game, Start, Picture1, [this](QAction* item) { tellBarItem(item); });
     Picture1->setFocus();
 
@@ -92,6 +94,19 @@ void Form1::connectCommands()
     for (const auto& [item, run] : commands)
         connect(item, &QAction::triggered, this, guard_.command(run));
     refuseMenusWhileABoxWaits();
+}
+
+void Form1::connectSettingsKey()
+{
+    // S on the board opens the settings where the menu item would, and tells why not in play.
+    connect(board_->keys(), &BoardKeys::settingsAsked, this, [this] {
+        if (!guard_.accepts())
+            return;
+        if (SetA->isEnabled())
+            SetA->trigger();
+        else
+            announcer_->say(ListenerMessages::settingsRefused());
+    });
 }
 
 void Form1::refuseMenusWhileABoxWaits()

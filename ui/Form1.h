@@ -68,6 +68,7 @@ protected:
 
 private:
     void connectCommands();
+    void connectSettingsKey();
     void refuseMenusWhileABoxWaits();
     void connectBoardClicks();
     void tellBarItem(QAction* item);

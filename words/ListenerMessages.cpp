@@ -61,6 +61,16 @@ QString ListenerMessages::settingsCommand(bool offered)
     return offered ? QStringLiteral("コマンド 設定ウィンドウを開きます") : QStringLiteral("コマンド ゲーム中は使えません");
 }
 
+QString ListenerMessages::settingsRefused()
+{
+    return QStringLiteral("設定 ゲーム中は使えません");
+}
+
+QString ListenerMessages::settingsKeys()
+{
+    return QStringLiteral("数字キーで大きさ、Ctrl と数字キーで完成図");
+}
+
 QString ListenerMessages::hint(int cell, int size, bool plus, bool matches, int movesLeft)
 {
     return QString("ヒント %1 %2 %3 %4").arg(place(cell, size), piece(plus), rightness(matches), ListenerMessages::movesLeft(movesLeft));

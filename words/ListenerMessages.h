@@ -16,6 +16,10 @@ public:
     // A menu of the bar the keys come to, and the bar's one command, 設定.
     static QString menuNamed(const QString& title);
     static QString settingsCommand(bool offered);
+    // S on the board in play: the settings wait for the game's end.
+    static QString settingsRefused();
+    // The settings dialog's keys, told as it opens.
+    static QString settingsKeys();
     // The cell that brings the board closer, as the board shows it, and the moves still needed.
     static QString hint(int cell, int size, bool plus, bool matches, int movesLeft);
     // The first 5×5 hint of a pattern while its table is still being made.

@@ -268,9 +268,7 @@ size_now, pattern_now = 3, 1
 cursor = None
 for size, pattern in GAMES:
     game = f"{size}x{size} Pattern{pattern}"
-    key("F10", r"スタート", f"{game}: F10")
-    key("Right", r"設定", f"{game}: Right onto 設定")
-    key("Return", r"Size 盤の大きさ", f"{game}: 設定 opened, the size group named")
+    key("s", r"Size 盤の大きさ", f"{game}: S opened 設定, the size group named")
     sighted += 2
     told = None
     if size != size_now:
@@ -279,13 +277,12 @@ for size, pattern in GAMES:
         told = wait_for(r"Pattern\d (すべてキャラクタ.*|コマ \d+マス.*)$", since, f"{game}: the size's target told").group(1)
         sighted += 1
     if pattern != pattern_now or told is None:
-        since = len(heard())
-        key("shift+Tab", r"Pattern 完成図", f"{game}: Shift+Tab into the pattern group")
-        told = wait_for(r"(すべてキャラクタ.*|コマ \d+マス.*)$", since, f"{game}: the chosen target told").group(1)
-    if pattern != pattern_now:
-        since = choose_by_digit(rf"^Pattern{pattern}", str(pattern), f"{game}: the pattern")
+        # Ctrl and a digit choose the pattern from the size group, and tell its target; the
+        # pattern chosen already is chosen again to hear it.
+        since = choose_by_digit(r"Pattern 完成図", f"ctrl+{pattern}", f"{game}: the pattern")
+        wait_for(rf"^Pattern{pattern}\b", since, f"{game}: the pattern named")
         told = wait_for(r"(すべてキャラクタ.*|コマ \d+マス.*)$", since, f"{game}: the pattern's target told").group(1)
-        sighted += 1
+        sighted += pattern != pattern_now
     size_now, pattern_now = size, pattern
     reckoning = Reckoning(size, pattern)
     heard_target = sum(1 << c for c in cells_in(told.split("ほかは")[0], size)) if "すべて" not in told else 0

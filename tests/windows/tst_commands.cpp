@@ -536,11 +536,11 @@ void CommandsTest::stripKeepsTheNewestNumbersInView()
 }
 
 namespace {
-// Whether the board's own keys, H, D and T, had anything said.
+// Whether the board's own keys, H, D, T and S, had anything said.
 bool boardKeysAnswer(Form1& w)
 {
     QSignalSpy said(w.announcer(), &Announcer::said);
-    for (Qt::Key k : {Qt::Key_H, Qt::Key_D, Qt::Key_T})
+    for (Qt::Key k : {Qt::Key_H, Qt::Key_D, Qt::Key_T, Qt::Key_S})
         QTest::keyClick(w.Picture1, k);
     QCoreApplication::processEvents();
     return !said.isEmpty();

@@ -17,6 +17,7 @@
 #include "dialogs/HistoryStrip.h"
 #include "ui/CellAccessible.h"
 #include "ui/Form1.h"
+#include "words/ListenerMessages.h"
 #include "ui/HintTables.h"
 #include "ui/PieceGrid.h"
 #include "ui/ProgramSetup.h"
@@ -61,6 +62,7 @@ private slots:
     void menuBarFromTheKeyboard();
     void barItemsAreToldAsTheKeysReachThem_data();
     void barItemsAreToldAsTheKeysReachThem();
+    void sOnTheBoardOpensTheSettings();
     void theSettingsCommandOpensByAnyKeyThatOpensAMenu_data();
     void theSettingsCommandOpensByAnyKeyThatOpensAMenu();
     void disabledItemsAreReachedButLookAndActAsBefore();
@@ -431,6 +433,28 @@ void KeyboardTest::barItemsAreToldAsTheKeysReachThem()
     QTRY_VERIFY(!w.menuBar()->activeAction());
 }
 
+// S on the board opens the settings as the menu item does; in play it says why it cannot.
+void KeyboardTest::sOnTheBoardOpensTheSettings()
+{
+    Form1& w = *window_;
+    bool opened = false;
+    modals_.onNextModal("the settings dialog", [&](QWidget* dialog) {
+        opened = qobject_cast<Form3*>(dialog) != nullptr;
+        static_cast<Form3*>(dialog)->Command1->click();
+    });
+    fixture_.key(Qt::Key_S);
+    QTRY_VERIFY2(opened, "S opened no settings");
+    QTRY_VERIFY(w.Picture1->hasFocus());
+    w.Start->trigger();
+    QSignalSpy said(w.announcer(), &Announcer::said);
+    fixture_.key(Qt::Key_S);
+    QApplication::processEvents();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), ListenerMessages::settingsRefused());
+    QCOMPARE(state().Mode, ModePlay);
+}
+
 void KeyboardTest::theSettingsCommandOpensByAnyKeyThatOpensAMenu_data()
 {
     QTest::addColumn<int>("key");
@@ -606,6 +630,12 @@ void KeyboardTest::digitsChooseTheOptionOfTheirNumber_data()
     QTest::newRow("1 is no size") << QList<int>{Qt::Key_1} << 4 << 1 << "Option11";
     QTest::newRow("6 is no pattern") << QList<int>{back, Qt::Key_6} << 4 << 1 << "Option21";
     QTest::newRow("on OK a digit chooses nothing") << QList<int>{Qt::Key_Tab, Qt::Key_3} << 4 << 1 << "Command1";
+    // With Ctrl a digit chooses the pattern wherever the keys are.
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+4 among the sizes") << QList<int>{ctrl | Qt::Key_4} << 4 << 3 << "Option23";
+    QTest::newRow("Ctrl+5 on OK") << QList<int>{Qt::Key_Tab, ctrl | Qt::Key_5} << 4 << 4 << "Option24";
+    QTest::newRow("a size, then Ctrl+1") << QList<int>{Qt::Key_3, ctrl | Qt::Key_1} << 3 << 0 << "Option20";
+    QTest::newRow("Ctrl+6 is no pattern") << QList<int>{ctrl | Qt::Key_6} << 4 << 1 << "Option11";
 }
 
 void KeyboardTest::digitsChooseTheOptionOfTheirNumber()
