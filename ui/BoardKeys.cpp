@@ -68,6 +68,7 @@ bool BoardKeys::digit(int key)
     const int number = key - Qt::Key_0;
     if (rowTyped_ == 0) {
         rowTyped_ = number;
+        emit rowTyped(number);
     } else {
         grid_.moveCursorTo(rowTyped_ - 1, number - 1);
         rowTyped_ = 0;

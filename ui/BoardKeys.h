@@ -22,6 +22,8 @@ signals:
     void differingAsked();
     void targetAsked();
     void settingsAsked();
+    // A first digit was taken as the row of a jump; the column's digit follows.
+    void rowTyped(int row);
 
 private:
     bool moves(int key, Qt::KeyboardModifiers modifiers);

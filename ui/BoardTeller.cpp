@@ -19,6 +19,10 @@ BoardTeller::BoardTeller(PieceGrid* board, Announcer* announcer, const CommandGu
     connect(board_->keys(), &BoardKeys::hintAsked, this, &BoardTeller::giveHint);
     connect(board_->keys(), &BoardKeys::differingAsked, this, &BoardTeller::tellDiffering);
     connect(board_->keys(), &BoardKeys::targetAsked, this, &BoardTeller::tellTargetPiece);
+    connect(board_->keys(), &BoardKeys::rowTyped, this, [this](int row) {
+        if (guard_.accepts())
+            announcer_->say(ListenerMessages::rowTyped(row));
+    });
     connect(hints_, &HintTables::ready, this, &BoardTeller::tableReady);
     connect(hints_, &HintTables::failed, this, &BoardTeller::tableFailed);
 }

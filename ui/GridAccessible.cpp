@@ -2,6 +2,7 @@
 
 #include "CellAccessible.h"
 #include "PieceGrid.h"
+#include "words/ListenerMessages.h"
 
 GridAccessible::GridAccessible(PieceGrid* grid)
     : QAccessibleWidget(grid->view(), QAccessible::Grouping), grid_(grid)
@@ -33,8 +34,7 @@ QString GridAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Description && grid_->playable())
         // Told once, as the keys reach the board: each cell then says only where it is, its
         // piece and whether it matches.
-        return QStringLiteral("矢印キーでマスを選び、スペースキーかEnterキーでクリックします。"
-                              "キャラクタは上下左右のマスを、コマは斜めのマスを反転します");
+        return ListenerMessages::boardKeys();
     return {};
 }
 

@@ -48,7 +48,19 @@ QString ListenerMessages::gaveUp()
 
 QString ListenerMessages::notInPlay()
 {
-    return QStringLiteral("ゲーム中ではありません");
+    return QStringLiteral("ゲーム中ではありません ゲーム メニューのスタートで始めます");
+}
+
+QString ListenerMessages::boardKeys()
+{
+    return QStringLiteral("矢印キーでマスを選び、スペースキーかEnterキーでクリックします。"
+                          "キャラクタは上下左右のマスを、コマは斜めのマスを反転します。"
+                          "F10 キーでメニュー、S キーで設定、ヘルプはヘルプ メニューの目次です");
+}
+
+QString ListenerMessages::rowTyped(int row)
+{
+    return QString("%1行").arg(row);
 }
 
 QString ListenerMessages::menuNamed(const QString& title)

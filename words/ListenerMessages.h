@@ -12,7 +12,12 @@ public:
     // A move: the cells it flipped, the count, and how many cells still differ.
     static QString moved(const std::vector<int>& flipped, int size, int count, int differing);
     static QString gaveUp();
+    // A press or a key of play while no game is in play, with how to begin one.
     static QString notInPlay();
+    // The board's keys, told once as the keys first reach it, and where the rest is.
+    static QString boardKeys();
+    // The first digit of a jump, taken: the row it chose ("2行").
+    static QString rowTyped(int row);
     // A menu of the bar the keys come to, and the bar's one command, 設定.
     static QString menuNamed(const QString& title);
     static QString settingsCommand(bool offered);

@@ -117,7 +117,7 @@ void HintTest::hintAndSpaceCompleteEveryGameInTheFewestMoves()
 void HintTest::hintOutsidePlaySaysWhy()
 {
     const QImage before = fixture_.grab();
-    QCOMPARE(fixture_.heardAfter([&] { fixture_.key(Qt::Key_H); }), QStringList{"ゲーム中ではありません"});
+    QCOMPARE(fixture_.heardAfter([&] { fixture_.key(Qt::Key_H); }), QStringList{"ゲーム中ではありません ゲーム メニューのスタートで始めます"});
     QCOMPARE(fixture_.grab(), before);
     QVERIFY(!window_->boardGrid()->cursorShown());
 }

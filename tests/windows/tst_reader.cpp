@@ -129,6 +129,8 @@ void ReaderTest::gridsAsAssistiveToolsSeeThem()
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.Picture1);
     const QString rules = board->text(QAccessible::Description);
     QVERIFY2(rules.contains("キャラクタは上下左右のマス") && rules.contains("コマは斜めのマス"), qPrintable(rules));
+    // And where the rest is: the menus, the settings and the help.
+    QVERIFY2(rules.contains("F10 キーでメニュー") && rules.contains("S キーで設定") && rules.contains("ヘルプ"), qPrintable(rules));
     fixture_.key(Qt::Key_Right);
     QCOMPARE(board->focusChild(), board->child(1));
     QVERIFY(board->child(1)->state().focused);
@@ -331,7 +333,8 @@ void ReaderTest::listenerHearsEachEventOnce_data()
     QTest::newRow("move on a corner") << playOn(ModePlay) << press(0) << "2マス反転 1行2列 2行1列 回数 1 不一致 2マス";
     QTest::newRow("move in the centre") << playOn(ModePlay) << press(4)
                                         << "4マス反転 1行2列 2行1列 2行3列 3行2列 回数 1 不一致 4マス";
-    QTest::newRow("press with no game") << nothing << press(4) << "ゲーム中ではありません";
+    QTest::newRow("press with no game") << nothing << press(4) << "ゲーム中ではありません ゲーム メニューのスタートで始めます";
+    QTest::newRow("a jump's first digit") << nothing << Step([this](Form1&, ModalDriver&) { fixture_.key(Qt::Key_2); }) << "2行";
     const auto thenKey = [this](const Step& first, int k) {
         return Step([this, first, k](Form1& w, ModalDriver& modals) {
             if (first)
