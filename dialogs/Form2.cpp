@@ -80,7 +80,7 @@ void Form2::keyPressEvent(QKeyEvent* event)
         return;
     }
     toggleStrip();
-    announcer_->say(ListenerMessages::strip(Picture2->isHidden() ? QString() : Picture2->text()));
+    announcer_->say(ListenerMessages::strip(!Picture2->isHidden(), Picture2->text()));
 }
 
 void Form2::paintEvent(QPaintEvent*)

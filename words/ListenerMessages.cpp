@@ -122,13 +122,13 @@ QString ListenerMessages::targetAtSize(int pattern, int size, const std::vector<
     return QString("Pattern%1 %2").arg(pattern + 1).arg(targetPieces(size, diagonalCells));
 }
 
-QString ListenerMessages::strip(const QString& numbers)
+QString ListenerMessages::strip(bool shown, const QString& numbers)
 {
-    const QString shown = numbers.simplified();
-    if (numbers.isNull())
+    if (!shown)
         return QStringLiteral("記録を隠しました");
-    return shown.isEmpty() ? QStringLiteral("記録 なし")
-                           : QStringLiteral("記録（スタートでクリックされたマスの番号、左上が 0） ") + shown;
+    const QString told = numbers.simplified();
+    return told.isEmpty() ? QStringLiteral("記録 なし")
+                          : QStringLiteral("記録（スタートでクリックされたマスの番号、左上が 0） ") + told;
 }
 
 QString ListenerMessages::targetPiece(int cell, int size, bool plus)

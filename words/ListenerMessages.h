@@ -43,9 +43,9 @@ public:
     // As a size option tells it: the pattern chosen, then its target at that size.
     static QString targetAtSize(int pattern, int size, const std::vector<int>& diagonalCells);
 
-    // The about box's record of the deal as its numbers, or that it hides again (`numbers`
-    // empty).
-    static QString strip(const QString& numbers);
+    // The about box's record of the deal as its numbers (or that there are none yet) when
+    // shown, or that it hides again.
+    static QString strip(bool shown, const QString& numbers);
 
     // "あと 3 手": the moves still needed, as the hint says it and its tip shows it.
     static QString movesLeft(int moves);

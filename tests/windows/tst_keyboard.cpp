@@ -72,6 +72,7 @@ private slots:
     void digitsChooseTheOptionOfTheirNumber_data();
     void digitsChooseTheOptionOfTheirNumber();
     void theStripHasAKeyOfItsOwn();
+    void anEmptyStripIsToldAsEmpty();
 
 };
 
@@ -682,6 +683,22 @@ void KeyboardTest::theStripHasAKeyOfItsOwn()
     QVERIFY(!strip->isVisible());
     QTRY_COMPARE(said.size(), 2);
     QCOMPARE(said.last(), QString("記録を隠しました"));
+}
+
+// Before any deal the record is empty: told as empty when shown, and hidden again.
+void KeyboardTest::anEmptyStripIsToldAsEmpty()
+{
+    Form1& w = *window_;
+    w.Info->trigger();
+    Form2* about = w.aboutBox();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QStringList said;
+    connect(about->announcer(), &Announcer::said, about, [&](const QString& m) { said << m; });
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(about->focusWidget() ? about->focusWidget() : about, Qt::Key_H);
+        QTRY_COMPARE(said.size(), press);
+    }
+    QCOMPARE(said, (QStringList{"記録 なし", "記録を隠しました"}));
 }
 
 QTEST_MAIN(KeyboardTest)
