@@ -59,7 +59,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     ReaderTree::describe(client_, *this, board_, target_, announcer_);
     teller_ = new BoardTeller(board_, announcer_, guard_, this);
     connectSettingsKey();
-    new MenuBarKeys(*this, Game, Start, Picture1, [this](QAction* item) { tellBarItem(item); });
+    new MenuBarKeys(*this, Game, Start, Picture1, [this](QAction* item, QAction* menuItem) { tellBarItem(item, menuItem); });
     Picture1->setFocus();
 
     Twips::placeWindow(this, 312, 672, 0, 0);
@@ -125,10 +125,10 @@ void Form1::refuseMenusWhileABoxWaits()
     }
 }
 
-void Form1::tellBarItem(QAction* item)
+void Form1::tellBarItem(QAction* item, QAction* menuItem)
 {
     announcer_->say(item == SetA ? ListenerMessages::settingsCommand(SetA->isEnabled())
-                                 : ListenerMessages::menuNamed(item->text()));
+                                 : ListenerMessages::menuNamed(item->text(), menuItem ? menuItem->text() : QString()));
 }
 
 void Form1::connectBoardClicks()

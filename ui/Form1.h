@@ -71,7 +71,7 @@ private:
     void connectSettingsKey();
     void refuseMenusWhileABoxWaits();
     void connectBoardClicks();
-    void tellBarItem(QAction* item);
+    void tellBarItem(QAction* item, QAction* menuItem);
     Form2* ensureAboutBox();
 
     void commandExit();

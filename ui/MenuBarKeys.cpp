@@ -25,7 +25,9 @@ void MenuBarKeys::openFirstMenu()
     firstMenu_->setActiveAction(firstItem_);
     // F10 names the menu each time, however the menu was last closed.
     told_ = nullptr;
+    openedByF10_ = true;
     tellHighlightedItem();
+    openedByF10_ = false;
 }
 
 void MenuBarKeys::tellHighlightedItem()
@@ -34,8 +36,13 @@ void MenuBarKeys::tellHighlightedItem()
     if (item == told_)
         return;
     told_ = item;
-    if (item)
-        tell_(item);
+    if (!item)
+        return;
+    QMenu* menu = item->menu();
+    QAction* menuItem = nullptr;
+    if (!openedByF10_ && menu && !menu->actions().isEmpty())
+        menuItem = menu->activeAction() ? menu->activeAction() : menu->actions().first();
+    tell_(item, menuItem);
 }
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)

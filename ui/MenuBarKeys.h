@@ -15,7 +15,10 @@ class QWidget;
 class MenuBarKeys : public QObject {
     Q_OBJECT
 public:
-    using ItemTeller = std::function<void(QAction* barItem)>;
+    // The bar's item the keys are on, and the item highlighted in its menu when the reader has
+    // not heard it (the arrows along the bar move the focus onto the menu's title); null after
+    // F10, whose item the reader says itself.
+    using ItemTeller = std::function<void(QAction* barItem, QAction* menuItem)>;
 
     MenuBarKeys(QMainWindow& window, QMenu* firstMenu, QAction* firstItem, QWidget* board, ItemTeller tell);
 
@@ -34,5 +37,7 @@ private:
     QAction* firstItem_;
     QWidget* board_;
     ItemTeller tell_;
+    // True while F10 opens the first menu.
+    bool openedByF10_ = false;
     QAction* told_ = nullptr;
 };

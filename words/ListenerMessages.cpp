@@ -63,9 +63,9 @@ QString ListenerMessages::rowTyped(int row)
     return QString("%1行").arg(row);
 }
 
-QString ListenerMessages::menuNamed(const QString& title)
+QString ListenerMessages::menuNamed(const QString& title, const QString& item)
 {
-    return title + QStringLiteral(" メニュー");
+    return title + QStringLiteral(" メニュー") + (item.isEmpty() ? QString() : ' ' + item);
 }
 
 QString ListenerMessages::settingsCommand(bool offered)

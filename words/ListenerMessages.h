@@ -19,7 +19,8 @@ public:
     // The first digit of a jump, taken: the row it chose ("2行").
     static QString rowTyped(int row);
     // A menu of the bar the keys come to, and the bar's one command, 設定.
-    static QString menuNamed(const QString& title);
+    // With the item the keys are on where the reader has not said it ("ヘルプ メニュー 目次").
+    static QString menuNamed(const QString& title, const QString& item = QString());
     static QString settingsCommand(bool offered);
     // S on the board in play: the settings wait for the game's end.
     static QString settingsRefused();

@@ -398,9 +398,10 @@ void KeyboardTest::barItemsAreToldAsTheKeysReachThem_data()
     QTest::newRow("within a menu nothing more") << false << QList<int>{f10, down, down} << QStringList{game};
     QTest::newRow("設定 is a command") << false << QList<int>{f10, right} << QStringList{game, "コマンド 設定ウィンドウを開きます"};
     QTest::newRow("設定 in play") << true << QList<int>{f10, right} << QStringList{game, "コマンド ゲーム中は使えません"};
-    QTest::newRow("Left round to ヘルプ") << false << QList<int>{f10, left} << QStringList{game, help};
+    // Along the bar the reader is told the menu's title alone: the item the keys are on is named too.
+    QTest::newRow("Left round to ヘルプ") << false << QList<int>{f10, left} << QStringList{game, help + " 目次"};
     QTest::newRow("on along the bar and back") << false << QList<int>{f10, right, right, right}
-        << QStringList{game, "コマンド 設定ウィンドウを開きます", help, game};
+        << QStringList{game, "コマンド 設定ウィンドウを開きます", help + " 目次", game + " スタート"};
     // -1: the menu closed with no key, as a click beside it closes it.
     QTest::newRow("F10 again after a menu closed by the mouse") << false << QList<int>{f10, -1, f10}
         << QStringList{game, game};
