@@ -231,6 +231,14 @@ void HelpWindow::buildContentsTab()
         if (QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
             browser_->setSource(item->url());
     });
+    // The tree marks the page shown, however it was reached: an entry, a keyword, a link.
+    connect(browser_, &QTextBrowser::sourceChanged, contents, [contents](const QUrl& source) {
+        QUrl page = source;
+        page.setFragment(QString());
+        const QModelIndex shown = contents->indexOf(page);
+        if (shown.isValid() && shown != contents->currentIndex())
+            contents->setCurrentIndex(shown);
+    });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
         expandBranches(contents, QModelIndex());
         if (tabs_->currentIndex() == 0 && isActiveWindow())

@@ -56,6 +56,7 @@ private slots:
     void onlyBranchesOfTheContentsAreOpen();
     void aReaderMovesThroughThePageLineByLine();
     void aMissingPageSaysSo();
+    void theContentsFollowThePageShown();
     void aPagesPicturesKeepWithinTheirBoundTogether();
     void init();
     void cleanup();
@@ -1116,6 +1117,21 @@ void HelpTest::aPagesPicturesKeepWithinTheirBoundTogether()
         QVERIFY2(i <= 4 ? shown.size() == QSize(1000, 1000) : shown == HelpBrowser::missingPicture(),
                  qPrintable(QString("picture %1 of the page shown at %2 x %3").arg(i).arg(shown.width()).arg(shown.height())));
     }
+}
+
+// The contents tree marks the page shown when a link on a page was followed.
+void HelpTest::theContentsFollowThePageShown()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QVERIFY(help && help->isUsable());
+    waitForContents();
+    clickLink(help->browser(), "解き方のこつ");
+    QTRY_VERIFY(help->browser()->source().toString().endsWith("tips.html"));
+    QHelpContentWidget* contents = help->engine().contentWidget();
+    QHelpContentItem* marked = help->engine().contentModel()->contentItemAt(contents->currentIndex());
+    QVERIFY2(marked && marked->url().toString().endsWith("tips.html"),
+             qPrintable(marked ? marked->url().toString() : QString("no entry")));
 }
 
 void HelpTest::aMissingPageSaysSo()
