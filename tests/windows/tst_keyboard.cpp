@@ -435,15 +435,26 @@ void KeyboardTest::barItemsAreToldAsTheKeysReachThem()
     QTRY_VERIFY(!w.menuBar()->activeAction());
 }
 
+namespace {
+// The next modal window is expected to be the settings dialog: `opened` tells whether it was,
+// and it is closed with OK.
+void okTheSettings(ModalDriver& modals, bool& opened)
+{
+    modals.onNextModal("the settings dialog", [&opened](QWidget* dialog) {
+        auto* settings = qobject_cast<Form3*>(dialog);
+        opened = settings != nullptr;
+        if (settings)
+            settings->Command1->click();
+    });
+}
+} // namespace
+
 // S on the board opens the settings as the menu item does; in play it says why it cannot.
 void KeyboardTest::sOnTheBoardOpensTheSettings()
 {
     Form1& w = *window_;
     bool opened = false;
-    modals_.onNextModal("the settings dialog", [&](QWidget* dialog) {
-        opened = qobject_cast<Form3*>(dialog) != nullptr;
-        static_cast<Form3*>(dialog)->Command1->click();
-    });
+    okTheSettings(modals_, opened);
     fixture_.key(Qt::Key_S);
     QTRY_VERIFY2(opened, "S opened no settings");
     QTRY_VERIFY(w.Picture1->hasFocus());
@@ -472,10 +483,7 @@ void KeyboardTest::theSettingsCommandOpensByAnyKeyThatOpensAMenu()
     QFETCH(int, key);
     Form1& w = *window_;
     bool opened = false;
-    modals_.onNextModal("the settings dialog", [&](QWidget* dialog) {
-        opened = qobject_cast<Form3*>(dialog) != nullptr;
-        static_cast<Form3*>(dialog)->Command1->click();
-    });
+    okTheSettings(modals_, opened);
     fixture_.key(Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), w.Game);
     fixture_.key(Qt::Key_Right);
