@@ -445,6 +445,8 @@ void okTheSettings(ModalDriver& modals, bool& opened)
         opened = settings != nullptr;
         if (settings)
             settings->Command1->click();
+        else
+            dialog->close();
     });
 }
 } // namespace
