@@ -220,6 +220,16 @@ QUrl HelpWindow::pageFor(const QString& identifier) const
     return links.isEmpty() ? QUrl() : links.first().url;
 }
 
+void HelpWindow::markPageShown(const QUrl& source)
+{
+    QHelpContentWidget* contents = engine_->contentWidget();
+    QUrl page = source;
+    page.setFragment(QString());
+    const QModelIndex shown = page.isEmpty() ? QModelIndex() : contents->indexOf(page);
+    if (shown.isValid() && shown != contents->currentIndex())
+        contents->setCurrentIndex(shown);
+}
+
 void HelpWindow::buildContentsTab()
 {
     QHelpContentWidget* contents = engine_->contentWidget();
@@ -231,16 +241,12 @@ void HelpWindow::buildContentsTab()
         if (QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
             browser_->setSource(item->url());
     });
-    // The tree marks the page shown, however it was reached: an entry, a keyword, a link.
-    connect(browser_, &QTextBrowser::sourceChanged, contents, [contents](const QUrl& source) {
-        QUrl page = source;
-        page.setFragment(QString());
-        const QModelIndex shown = contents->indexOf(page);
-        if (shown.isValid() && shown != contents->currentIndex())
-            contents->setCurrentIndex(shown);
-    });
+    // The tree marks the page shown, however it was reached: an entry, a keyword, a link, and
+    // a page shown before the tree was filled.
+    connect(browser_, &QTextBrowser::sourceChanged, contents, [this](const QUrl& source) { markPageShown(source); });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
         expandBranches(contents, QModelIndex());
+        markPageShown(browser_->source());
         if (tabs_->currentIndex() == 0 && isActiveWindow())
             focusContents();
         tellOpening();

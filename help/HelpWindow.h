@@ -45,6 +45,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The contents entry of the page shown becomes the tree's current one. The page's address
+    // is given: while the page changes, the browser still answers the last one.
+    void markPageShown(const QUrl& source);
+
     std::unique_ptr<PrivateCollection> collection_;
     // What a listener hears: the contents tab with its current entry; the keyword list as the
     // typing narrows it.
