@@ -1,10 +1,13 @@
 #include "HintTables.h"
 
+#include <QDeadlineTimer>
 #include <exception>
 
 namespace {
 // Sizes up to this one are searched on the event thread: a few milliseconds.
 constexpr int LargestQuickSize = 4;
+// How long the tables going wait for a stopped search to end.
+constexpr int StoppingWaitMs = 10000;
 } // namespace
 
 HintTables::HintTables(QObject* parent)
@@ -17,9 +20,13 @@ HintTables::HintTables(QObject* parent)
 HintTables::~HintTables()
 {
     stopSearches();
+    // A stopped search ends within a step. One that does not end in a long while is let go on
+    // its own, which it can be, holding nothing of these tables: the program is not held up.
     for (const QPointer<QThread>& thread : stopping_)
-        if (thread)
-            thread->wait();
+        if (thread && !thread->wait(QDeadlineTimer(StoppingWaitMs))) {
+            thread->setParent(nullptr);
+            connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        }
 }
 
 const Solver* HintTables::tableFor(int size, int pattern)
