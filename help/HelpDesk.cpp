@@ -53,9 +53,9 @@ HelpWindow* HelpDesk::ensureWindow(QWidget* owner, const std::string& helpFile)
     if (!window_) {
         // Owned by the calling window, so it goes when the program's window goes. Closed, it
         // only hides, and the next request shows it again as it was.
-        auto collection = std::make_unique<PrivateCollection>(findCollection(helpFile), digests_);
+        auto* collection = new PrivateCollection(findCollection(helpFile), digests_);
         window_ = new HelpWindow(collection->path(), QString::fromLocal8Bit(helpFile.c_str()), owner, GameNamespace);
-        window_->keepCollection(std::move(collection));
+        collection->setParent(window_);
         windowFile_ = helpFile;
     }
     return window_;

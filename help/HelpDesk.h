@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <string>
 
 class HelpWindow;

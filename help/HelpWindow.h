@@ -1,10 +1,7 @@
 #pragma once
-#include "PrivateCollection.h"
-
 #include <QString>
 #include <QUrl>
 #include <QWidget>
-#include <memory>
 
 class Announcer;
 class HelpBrowser;
@@ -36,8 +33,6 @@ public:
     QLineEdit* keywordField() const { return keywordField_; }
     Announcer* announcer() const { return announcer_; }
     QHelpEngine& engine() const { return *engine_; }
-    // The private copy of the collection the window shows, kept as long as the window.
-    void keepCollection(std::unique_ptr<PrivateCollection> collection) { collection_ = std::move(collection); }
     // The page registered under an identifier ("contents", "helponhelp", ...).
     QUrl pageFor(const QString& identifier) const;
 
@@ -49,7 +44,6 @@ private:
     // is given: while the page changes, the browser still answers the last one.
     void markPageShown(const QUrl& source);
 
-    std::unique_ptr<PrivateCollection> collection_;
     // What a listener hears: the contents tab with its current entry; the keyword list as the
     // typing narrows it.
     void sayContentsEntry();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -9,7 +10,9 @@
 // read whole, each within a bound, and held to the digests the build recorded; only when both
 // match are they written into a private folder, which Qt Help then opens. A collection
 // changed, damaged or swapped, before or while it is read or open, is never what Qt Help reads.
-class PrivateCollection {
+// Given to the window that opens it as a child made after the window's help engine, the copy
+// goes after the engine, whose threads read the files by name while they run.
+class PrivateCollection : public QObject {
 public:
     // The digests (SHA-256, in hex) a collection must have.
     struct Digests {
@@ -21,6 +24,7 @@ public:
 
     // Reads the collection at `indexFile` and, where it is the one with these digests, copies
     // it; the copy's index is path() (empty when refused), kept while this object lives.
+    // Made with no parent: it is given to the window once the window is made.
     PrivateCollection(const QString& indexFile, const Digests& digests);
     QString path() const { return path_; }
 
