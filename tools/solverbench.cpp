@@ -3,8 +3,11 @@
 // only to move the bytes a search over the same boards must move (the memory-traffic limit:
 // each layer read once, the next layer and the table's two planes read and written once, for
 // as many layers as the search has), their ratio, the memory the table keeps, the process's
-// resident peak so far, and the time of one best-move answer on boards a deal could give. It
-// judges nothing.
+// resident peak so far, and the time of one best-move answer on boards a deal could give.
+// Beside that limit, the table's own bytes: the time one thread takes only to move, per layer,
+// the layer in and the next layer out (a bit a board of the numbered half) and the bytes the
+// table keeps in and out, at the vector width the search's loops run, and the search's ratio
+// to it. It judges nothing.
 //   tumblet-solverbench           the figures
 //   tumblet-solverbench --check   also holds every 5×5 board's table entry against a plain
 //                                 search, and says how many differ
@@ -14,6 +17,9 @@
 #include "dealsearch/PlainSearch.h"
 
 #include <algorithm>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -80,6 +86,60 @@ double trafficLimitSeconds(int bits, int layers)
     return sink == 42 ? best + 1e-12 : best;
 }
 
+// One layer's bytes moved: the layer read and the next written, the kept words read and
+// written; in the baseline's width.
+void moveLayerBaseline(const uint64_t* layer, uint64_t* next, size_t words, uint64_t* kept, size_t keptWords)
+{
+    for (size_t w = 0; w < words; ++w)
+        next[w] = ~layer[w];
+    for (size_t w = 0; w < keptWords; ++w)
+        kept[w] += 1;
+}
+
+#if defined(__x86_64__)
+// The same, 256 bits at a time, as the AVX2 loops run.
+__attribute__((target("avx2"))) void moveLayerAvx2(const uint64_t* layer, uint64_t* next, size_t words, uint64_t* kept,
+                                                   size_t keptWords)
+{
+    const __m256i ones = _mm256_set1_epi64x(-1), one = _mm256_set1_epi64x(1);
+    size_t w = 0;
+    for (; w + 4 <= words; w += 4)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(next + w),
+                            _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(layer + w)), ones));
+    for (; w < words; ++w)
+        next[w] = ~layer[w];
+    size_t k = 0;
+    for (; k + 4 <= keptWords; k += 4) {
+        auto* at = reinterpret_cast<__m256i*>(kept + k);
+        _mm256_storeu_si256(at, _mm256_add_epi64(_mm256_loadu_si256(at), one));
+    }
+    for (; k < keptWords; ++k)
+        kept[k] += 1;
+}
+#endif
+
+// The table's own bytes moved once a layer, at the width the search runs.
+double ownBytesSeconds(int bits, size_t keptBytes, int layers)
+{
+    const size_t words = BoardSet::wordsFor(bits), keptWords = keptBytes / sizeof(uint64_t);
+    std::vector<uint64_t> layer(words, 1), next(words), kept(keptWords);
+    auto move = moveLayerBaseline;
+#if defined(__x86_64__)
+    if (std::strcmp(KernelChoice::fastest().name, "avx2") == 0)
+        move = moveLayerAvx2;
+#endif
+    double best = 1e9;
+    for (int run = 0; run < Runs; ++run) {
+        const auto start = Clock::now();
+        for (int d = 0; d < layers; ++d) {
+            move(layer.data(), next.data(), words, kept.data(), keptWords);
+            std::swap(layer, next);
+        }
+        best = std::min(best, secondsSince(start));
+    }
+    return layer[words / 2] + kept[0] == 42 ? best + 1e-12 : best;
+}
+
 // Boards reached from the target by random clicks, as a deal reaches them.
 std::vector<PackedBoard> dealtLikeBoards(const Solver& solver, int count)
 {
@@ -123,8 +183,8 @@ int main(int argc, char** argv)
 {
     const bool check = argc > 1 && std::strcmp(argv[1], "--check") == 0;
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    std::printf("%-14s %9s %9s %9s %7s %8s %8s %9s\n", "table", "1 thr ms", "all ms", "limit ms", "ratio",
-                "kept MB", "peak MB", "best ns");
+    std::printf("%-14s %9s %9s %9s %7s %9s %7s %8s %8s %9s\n", "table", "1 thr ms", "all ms", "limit ms", "ratio",
+                "bytes ms", "xbytes", "kept MB", "peak MB", "best ns");
     for (int size = MinSize; size <= MaxSize; ++size)
         for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern) {
             const double one = bestBuildSeconds(size, pattern, 1);
@@ -132,11 +192,13 @@ int main(int argc, char** argv)
             const long peak = peakKilobytes();
             const Solver solver(size, pattern);
             const double limit = trafficLimitSeconds(solver.numbering().bits(), solver.farthest() + 1);
-            std::printf("%dx%d Pattern%d %9.2f %9.2f %9.3f %7.1f %8.2f %8.2f %9.0f\n", size, size, pattern + 1,
-                        one * 1e3, all * 1e3, limit * 1e3, one / limit, solver.bytes() / 1048576.0,
-                        peak / 1024.0, bestMoveNanoseconds(solver));
+            const double bytes = ownBytesSeconds(solver.numbering().bits(), solver.bytes(), solver.farthest() + 1);
+            std::printf("%dx%d Pattern%d %9.2f %9.2f %9.3f %7.1f %9.3f %7.1f %8.2f %8.2f %9.0f\n", size, size,
+                        pattern + 1, one * 1e3, all * 1e3, limit * 1e3, one / limit, bytes * 1e3, one / bytes,
+                        solver.bytes() / 1048576.0, peak / 1024.0, bestMoveNanoseconds(solver));
         }
-    std::printf("(all: %d threads; limit: one thread moving the layers and the table once per layer; loops: %s)\n",
+    std::printf("(all: %d threads; limit: one thread moving the layers and the table once per layer; bytes: the same\n"
+                " for the table's own bytes, the layers and what it keeps, at the loops' width; loops: %s)\n",
                 cores, KernelChoice::fastest().name);
     if (check)
         for (int pattern = 0; pattern < TargetPatterns::Count; ++pattern)
