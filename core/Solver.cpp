@@ -248,6 +248,9 @@ void Solver::search(const Options& options)
     bool sparse = true;
     // Made at the first large layer.
     std::unique_ptr<LayerCrew> crew;
+    // Once every number is reached no layer can follow: the pass that would find none is spared.
+    const int64_t numbers = int64_t(1) << numbering().bits();
+    int64_t reached = 1;
     for (int d = 1;; ++d) {
         if (stopped(options))
             return;
@@ -272,6 +275,9 @@ void Solver::search(const Options& options)
         layers_.push_back(found);
         if (options.layerSeen)
             options.layerSeen(d, next);
+        reached += found;
+        if (reached == numbers)
+            break;
         std::swap(layer, next);
         stale = std::move(holding);
         staleKnown = holdingKnown;
