@@ -51,7 +51,7 @@ BoardSet::BoardSet(int bits) : bits_(bits), words_(wordsFor(bits))
 
 size_t BoardSet::wordsFor(int bits)
 {
-    return std::max<size_t>(1, (size_t(1) << bits) >> WordBits);
+    return wordsForBits(bits);
 }
 
 void BoardSet::clear()

@@ -1,6 +1,5 @@
 #include "IndexedMoves.h"
 
-#include "BoardSet.h"
 #include "WordBits.h"
 
 #include <algorithm>
@@ -19,7 +18,7 @@ bool odd(uint64_t bits)
 
 IndexedMoves::IndexedMoves(const BoardNumbering& numbering)
     : numbering_(numbering),
-      words_(BoardSet::wordsFor(numbering.bits())),
+      words_(wordsForBits(numbering.bits())),
       blockWords_(std::min<size_t>(64, words_)),
       blockShift_(WordBits + std::countr_zero(blockWords_))
 {

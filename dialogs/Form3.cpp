@@ -1,18 +1,16 @@
 #include "Form3.h"
 
+#include "controls/CaptionFrame.h"
+#include "controls/ChosenChildrenAccessible.h"
 #include "controls/Fonts.h"
 #include "controls/Look.h"
+#include "controls/OptionButton.h"
 #include "controls/PiecePictures.h"
 #include "controls/Twips.h"
 #include "core/GameState.h"
 #include "core/ProgramNames.h"
-
-#include "controls/CaptionFrame.h"
-#include "controls/OptionButton.h"
-
-#include "controls/ChosenChildrenAccessible.h"
-#include "words/ListenerMessages.h"
 #include "core/TargetPatterns.h"
+#include "words/ListenerMessages.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "BoardKeys.h"
 
-#include "PieceGrid.h"
+#include "BoardCursor.h"
 
-BoardKeys::BoardKeys(PieceGrid& grid) : QObject(&grid), grid_(grid)
+BoardKeys::BoardKeys(BoardCursor& grid, QObject* parent) : QObject(parent), grid_(grid)
 {
 }
 

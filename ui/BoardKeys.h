@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-class PieceGrid;
+class BoardCursor;
 
 // The board's keys, each named here once with what it does: the arrows, Home and End (with
 // Ctrl, the board's corners), Page Up and Page Down, and two digits (row, then column) move
@@ -12,7 +12,8 @@ class PieceGrid;
 class BoardKeys : public QObject {
     Q_OBJECT
 public:
-    explicit BoardKeys(PieceGrid& grid);
+    // Owned by `parent`, the view whose cursor it drives.
+    BoardKeys(BoardCursor& grid, QObject* parent);
 
     // Does what the key does; false for a key that is not the board's.
     bool press(int key, Qt::KeyboardModifiers modifiers);
@@ -29,7 +30,7 @@ private:
     bool moves(int key, Qt::KeyboardModifiers modifiers);
     bool digit(int key);
 
-    PieceGrid& grid_;
+    BoardCursor& grid_;
     // The row a first digit named, waiting for the column's digit; 0 when none.
     int rowTyped_ = 0;
 };

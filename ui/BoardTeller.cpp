@@ -6,10 +6,10 @@
 #include "HintTables.h"
 #include "PieceGrid.h"
 #include "controls/Announcer.h"
-#include "words/ListenerMessages.h"
 #include "core/GameState.h"
 #include "core/PackedMoves.h"
 #include "core/TargetPatterns.h"
+#include "words/ListenerMessages.h"
 
 #include <QToolTip>
 

@@ -1,9 +1,9 @@
 #include "CellAccessible.h"
 
 #include "PieceGrid.h"
-#include "words/ListenerMessages.h"
 #include "core/GameState.h"
 #include "core/TargetPatterns.h"
+#include "words/ListenerMessages.h"
 
 
 CellAccessible::CellAccessible(QAccessibleInterface* parent, PieceGrid* grid, int cell)

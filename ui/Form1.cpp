@@ -10,7 +10,6 @@
 #include "ReaderTree.h"
 #include "WindowLossWatch.h"
 #include "controls/Announcer.h"
-#include "words/ListenerMessages.h"
 #include "controls/PictureBox.h"
 #include "controls/PieceImage.h"
 #include "controls/PiecePictures.h"
@@ -23,6 +22,7 @@
 #include "platform/MessageBoxStyle.h"
 #include "platform/Platform.h"
 #include "platform/WinHelp.h"
+#include "words/ListenerMessages.h"
 
 #include <QAction>
 #include <QCloseEvent>

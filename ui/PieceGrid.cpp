@@ -22,7 +22,7 @@ PieceGrid::PieceGrid(QWidget* view, const Pictures& plus, const Pictures& diag, 
     }
     frame_ = new CursorFrame(view_);
     frame_->setGeometry(view_->rect());
-    keys_ = new BoardKeys(*this);
+    keys_ = new BoardKeys(*this, this);
 }
 
 PieceGrid::~PieceGrid() = default;

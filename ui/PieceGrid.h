@@ -1,4 +1,5 @@
 #pragma once
+#include "BoardCursor.h"
 #include "core/GameState.h"
 
 #include <QObject>
@@ -17,7 +18,7 @@ class PieceImage;
 // the arrow keys move (it stops at the edges) and Space or Return presses. A press clicks the
 // picture in front, so it takes exactly the path of a mouse click. The cursor is drawn only
 // after a key has moved or pressed it, and a mouse click hides it again.
-class PieceGrid : public QObject {
+class PieceGrid : public QObject, public BoardCursor {
     Q_OBJECT
 public:
     using Pictures = std::array<PieceImage*, MaxCells>;
@@ -33,7 +34,7 @@ public:
     QWidget* view() const { return view_; }
     QString name() const { return name_; }
     bool playable() const { return playable_; }
-    int size() const;
+    int size() const override;
     int cellCount() const { return size() * size(); }
     // True when the plus piece is in front at the cell.
     bool showsPlus(int cell) const;
@@ -41,14 +42,14 @@ public:
     QRect cellRect(int cell) const;
     void press(int cell);
 
-    int cursor() const { return row_ * size() + column_; }
-    int cursorRow() const { return row_; }
-    int cursorColumn() const { return column_; }
+    int cursor() const override { return row_ * size() + column_; }
+    int cursorRow() const override { return row_; }
+    int cursorColumn() const override { return column_; }
     // The cursor moved by rows and columns (it stops at the edges), or to a cell, and drawn;
     // a click on the cursor's cell.
-    void moveCursor(int rows, int columns);
-    void moveCursorTo(int row, int column);
-    void pressAtCursor();
+    void moveCursor(int rows, int columns) override;
+    void moveCursorTo(int row, int column) override;
+    void pressAtCursor() override;
     // The board's keys; null on a view only to read.
     BoardKeys* keys() const { return keys_; }
     bool cursorShown() const;

@@ -83,8 +83,12 @@ QString TableCheck::numberingProblems(int size, int pattern)
         if (cell < 0 || cell >= cells || cell == numbering.leftOut() || numbering.bitOf(cell) != bit || !cellsNumbered.insert(cell).second)
             return QString("%1x%1 Pattern%2: number bit %3 holds cell %4, which is not one to one").arg(size).arg(pattern + 1).arg(bit).arg(cell);
     }
-    const int64_t home = numbering.numberOf(Solver::targetOf(size, pattern));
+    const PackedBoard target = Solver::targetOf(size, pattern);
+    const int64_t home = numbering.numberOf(target);
     if (home < 0 || home >= (int64_t(1) << numbering.bits()))
         return QString("%1x%1 Pattern%2: the target's number %3 is outside the numbers").arg(size).arg(pattern + 1).arg(home);
+    if (numbering.boardOf(uint32_t(home)) != target)
+        return QString("%1x%1 Pattern%2: the target's number %3 stands for board %4, not %5").arg(size).arg(pattern + 1)
+            .arg(home).arg(numbering.boardOf(uint32_t(home)), 0, 16).arg(target, 0, 16);
     return {};
 }

@@ -6,7 +6,6 @@
 #include "controls/Announcer.h"
 #include "controls/CaptionFrame.h"
 #include "controls/Fonts.h"
-#include "words/ListenerMessages.h"
 #include "controls/PictureBox.h"
 #include "controls/PieceImage.h"
 #include "controls/PiecePictures.h"
@@ -21,15 +20,16 @@
 #include "ui/HintTables.h"
 #include "ui/PieceGrid.h"
 #include "ui/ProgramSetup.h"
+#include "words/ListenerMessages.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QPushButton>
-#include <QToolTip>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 #include <new>

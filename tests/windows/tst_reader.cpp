@@ -8,7 +8,6 @@
 #include "controls/Announcer.h"
 #include "controls/CaptionFrame.h"
 #include "controls/Fonts.h"
-#include "words/ListenerMessages.h"
 #include "controls/PictureBox.h"
 #include "controls/PieceImage.h"
 #include "controls/PiecePictures.h"
@@ -22,21 +21,22 @@
 #include "ui/Form1.h"
 #include "ui/HintTables.h"
 #include "ui/PieceGrid.h"
-#include "ui/ReaderEvents.h"
 #include "ui/ProgramSetup.h"
+#include "ui/ReaderEvents.h"
+#include "words/ListenerMessages.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QPushButton>
-#include <QToolTip>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <set>
-#include <functional>
 
 using Step = std::function<void(Form1&, ModalDriver&)>;
 Q_DECLARE_METATYPE(Step)
