@@ -7,6 +7,7 @@
 // A board of up to 5×5 cells as one number: bit i is set where cell i holds the diagonal
 // piece, clear where it holds the plus piece.
 using PackedBoard = uint32_t;
+static_assert(MaxCells <= 32, "a board packs into the 32 bits of PackedBoard: MaxSize can be at most 5");
 
 // The first `cells` cells of a board as the game state holds it.
 inline PackedBoard packBoard(const int16_t* board, int cells)

@@ -24,6 +24,10 @@
 // nearer, as far, or one move farther, three different values modulo 3, so the neighbour one
 // less modulo 3 is one move nearer: that is the best move, and following best moves home
 // counts the exact distance.
+// The table keeps two bits for each of the 2^24 boards of a 5×5 half (4 MB); a 6×6 half would
+// take 2^35, 8 GiB.
+static_assert(MaxSize <= 5, "the exact search behind the hint holds every board of a size in memory: MaxSize can be at most 5");
+
 class Solver {
 public:
     static constexpr int Unreachable = -1;

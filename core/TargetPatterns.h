@@ -1,6 +1,7 @@
 #pragma once
 #include "GameState.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -15,16 +16,26 @@ constexpr uint32_t cellSet(std::initializer_list<int> cells)
     return set;
 }
 
+// One pattern's cells for every size, exactly one set a size: a size added to the game without
+// its picture in every pattern does not build.
+template <typename... Sets>
+constexpr std::array<uint32_t, SizeCount> forEachSize(Sets... sets)
+{
+    static_assert(sizeof...(Sets) == SizeCount,
+                  "each target pattern gives one set of cells for every size from MinSize to MaxSize");
+    return {sets...};
+}
+
 // The target pictures: for each pattern and board size (MinSize..MaxSize), the cells that hold
 // a diagonal piece. Laying the target and testing for completion both read this table; the
 // settings dialog offers a pattern for each row.
-inline constexpr uint32_t TargetDiagonals[][SizeCount] = {
-    {cellSet({}), cellSet({}), cellSet({})},
-    {cellSet({4}), cellSet({5, 6, 9, 10}), cellSet({6, 7, 8, 11, 12, 13, 16, 17, 18})},
-    {cellSet({0, 2, 4, 6, 8}), cellSet({0, 3, 5, 6, 9, 10, 12, 15}), cellSet({0, 4, 6, 8, 12, 16, 18, 20, 24})},
-    {cellSet({1, 3, 4, 5, 7}), cellSet({1, 2, 4, 7, 8, 11, 13, 14}),
-     cellSet({2, 6, 7, 8, 10, 11, 13, 14, 16, 17, 18, 22})},
-    {cellSet({2, 3, 5, 6}), cellSet({2, 4, 11, 13}), cellSet({3, 5, 6, 8, 16, 18, 19, 21})},
+inline constexpr std::array<uint32_t, SizeCount> TargetDiagonals[] = {
+    forEachSize(cellSet({}), cellSet({}), cellSet({})),
+    forEachSize(cellSet({4}), cellSet({5, 6, 9, 10}), cellSet({6, 7, 8, 11, 12, 13, 16, 17, 18})),
+    forEachSize(cellSet({0, 2, 4, 6, 8}), cellSet({0, 3, 5, 6, 9, 10, 12, 15}), cellSet({0, 4, 6, 8, 12, 16, 18, 20, 24})),
+    forEachSize(cellSet({1, 3, 4, 5, 7}), cellSet({1, 2, 4, 7, 8, 11, 13, 14}),
+                cellSet({2, 6, 7, 8, 10, 11, 13, 14, 16, 17, 18, 22})),
+    forEachSize(cellSet({2, 3, 5, 6}), cellSet({2, 4, 11, 13}), cellSet({3, 5, 6, 8, 16, 18, 19, 21})),
 };
 
 class TargetPatterns {

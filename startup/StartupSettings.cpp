@@ -1,6 +1,7 @@
 #include "StartupSettings.h"
 
 #include "controls/Zoom.h"
+#include "core/GameState.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@ constexpr int FewestColourBits = 15;
 // takes the scale as it is.
 const char* const SettledScale = "TUMBLET_SETTLED_SCALE";
 // The main window at 5×5 (456 by 480 pixels) with a window manager's frame, at a scale of 1.
+static_assert(MaxSize == 5, "the largest main window's size below is the 5x5 window's: measure it again for MaxSize");
 constexpr int LargestWindowWidth = 464;
 constexpr int LargestWindowHeight = 508;
 // The scale Qt's own settings leave when nothing asks for another.

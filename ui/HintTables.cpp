@@ -51,8 +51,9 @@ void HintTables::prepare(int size, int pattern)
 {
     std::unique_ptr<Solver>& table = tables_[size - MinSize];
     if (size <= LargestQuickSize) {
-        // Only one large table is kept: another size gives it back.
-        tables_[LargestQuickSize + 1 - MinSize].reset();
+        // Large tables are kept only for their size: another size gives them back.
+        for (int large = LargestQuickSize + 1; large <= MaxSize; ++large)
+            tables_[large - MinSize].reset();
         stopSearches();
         return;
     }
