@@ -1,9 +1,9 @@
 #include "DealSearch.h"
 
-#include "core/BoardSet.h"
 #include "core/DealRule.h"
-#include "core/LayerCrew.h"
-#include "core/Solver.h"
+#include "solver/BoardSet.h"
+#include "solver/LayerCrew.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <bit>

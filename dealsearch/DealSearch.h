@@ -1,7 +1,7 @@
 #pragma once
 #include "DealFacts.h"
-#include "core/BoardSet.h"
 #include "core/PackedMoves.h"
+#include "solver/BoardSet.h"
 
 // Finds the deal facts by breadth-first search over packed boards (Solver), and the boards a
 // deal can give by following every deal's walk over whole sets of boards at once.

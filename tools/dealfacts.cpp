@@ -4,10 +4,10 @@
 //   tumblet-dealfacts --against-plain   also times a plain breadth-first search (a queue of
 //                                       boards and a distance for each) over the same spaces
 #include "core/PackedMoves.h"
-#include "core/Solver.h"
 #include "core/TargetPatterns.h"
 #include "dealsearch/DealSearch.h"
 #include "dealsearch/PlainSearch.h"
+#include "solver/Solver.h"
 
 #include <chrono>
 #include <cstdio>

@@ -5,8 +5,8 @@
 // reach the target from it.
 //   tumblet-distances SIZE PATTERN     (PATTERN from 1)
 #include "core/GameState.h"
-#include "core/Solver.h"
 #include "core/TargetPatterns.h"
+#include "solver/Solver.h"
 
 #include <cstdio>
 #include <cstdlib>

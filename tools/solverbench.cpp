@@ -11,10 +11,10 @@
 //   tumblet-solverbench           the figures
 //   tumblet-solverbench --check   also holds every 5×5 board's table entry against a plain
 //                                 search, and says how many differ
-#include "core/KernelChoice.h"
-#include "core/Solver.h"
 #include "core/TargetPatterns.h"
 #include "dealsearch/PlainSearch.h"
+#include "solver/KernelChoice.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #if defined(__x86_64__)

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Solver.h"
+#include "solver/Solver.h"
 
 #include <QList>
 #include <QObject>

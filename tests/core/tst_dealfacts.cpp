@@ -3,9 +3,9 @@
 #include "TableCheck.h"
 #include "core/GameCore.h"
 #include "core/GameState.h"
-#include "core/Solver.h"
 #include "core/TargetPatterns.h"
 #include "dealsearch/DealSearch.h"
+#include "solver/Solver.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -4,9 +4,9 @@
 #include "TableCheck.h"
 #include "core/GameCore.h"
 #include "core/GameState.h"
-#include "core/Solver.h"
 #include "core/TargetPatterns.h"
 #include "dealsearch/PlainSearch.h"
+#include "solver/Solver.h"
 
 #include <QtTest>
 #include <atomic>

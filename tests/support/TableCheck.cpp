@@ -1,10 +1,10 @@
 #include "TableCheck.h"
 
-#include "core/BoardNumbering.h"
 #include "core/GameState.h"
 #include "core/PackedMoves.h"
-#include "core/Solver.h"
 #include "core/TargetPatterns.h"
+#include "solver/BoardNumbering.h"
+#include "solver/Solver.h"
 
 #include <set>
 

@@ -10,17 +10,17 @@
 #include "controls/PieceImage.h"
 #include "controls/PiecePictures.h"
 #include "core/GameState.h"
-#include "core/Solver.h"
 #include "core/TargetPatterns.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "dialogs/HistoryStrip.h"
+#include "solver/Solver.h"
 #include "ui/CellAccessible.h"
 #include "ui/Form1.h"
-#include "words/ListenerMessages.h"
 #include "ui/HintTables.h"
 #include "ui/PieceGrid.h"
 #include "ui/ProgramSetup.h"
+#include "words/ListenerMessages.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

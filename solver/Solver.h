@@ -4,8 +4,8 @@
 #include "BoardSymmetry.h"
 #include "IndexedMoves.h"
 #include "LayerCrew.h"
-#include "PackedMoves.h"
 #include "WordArray.h"
+#include "core/PackedMoves.h"
 
 #include <atomic>
 #include <cstdint>

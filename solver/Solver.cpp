@@ -1,8 +1,8 @@
 #include "Solver.h"
 
-#include "GameState.h"
 #include "KernelChoice.h"
-#include "TargetPatterns.h"
+#include "core/GameState.h"
+#include "core/TargetPatterns.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "PackedMoves.h"
+#include "core/PackedMoves.h"
 
 #include <array>
 #include <cstddef>
