@@ -1,14 +1,14 @@
 #include "Form1.h"
 
-#include "BoardKeys.h"
-#include "BoardTeller.h"
 #include "Form4.h"
 #include "HeldCloseKeyGuard.h"
 #include "MainLayout.h"
 #include "MenuBarKeys.h"
-#include "PieceGrid.h"
 #include "ReaderTree.h"
 #include "WindowLossWatch.h"
+#include "board/BoardKeys.h"
+#include "board/BoardTeller.h"
+#include "board/PieceGrid.h"
 #include "controls/Announcer.h"
 #include "controls/PictureBox.h"
 #include "controls/PieceImage.h"
@@ -57,7 +57,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     target_ = new PieceGrid(Picture2, Image4, Image5, false, "完成図", this);
     announcer_ = new Announcer(client_);
     ReaderTree::describe(client_, *this, board_, target_, announcer_);
-    teller_ = new BoardTeller(board_, announcer_, guard_, this);
+    teller_ = new BoardTeller(board_, announcer_, [this] { return guard_.accepts(); }, this);
     connectSettingsKey();
     new MenuBarKeys(*this, Game, Start, Picture1, [this](QAction* item, QAction* menuItem) { tellBarItem(item, menuItem); });
     Picture1->setFocus();

@@ -1,9 +1,9 @@
 #include "ReaderTree.h"
 
-#include "GridAccessible.h"
 #include "MainControls.h"
-#include "PieceGrid.h"
-#include "ReaderEvents.h"
+#include "board/GridAccessible.h"
+#include "board/PieceGrid.h"
+#include "board/ReaderEvents.h"
 #include "controls/Announcer.h"
 #include "controls/CaptionFrame.h"
 #include "controls/ChosenChildrenAccessible.h"

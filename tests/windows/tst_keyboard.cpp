@@ -3,6 +3,9 @@
 #include "TestPlatform.h"
 #include "WindowProbe.h"
 #include "WindowTest.h"
+#include "board/CellAccessible.h"
+#include "board/HintTables.h"
+#include "board/PieceGrid.h"
 #include "controls/Announcer.h"
 #include "controls/CaptionFrame.h"
 #include "controls/Fonts.h"
@@ -15,22 +18,19 @@
 #include "dialogs/Form3.h"
 #include "dialogs/HistoryStrip.h"
 #include "solver/Solver.h"
-#include "ui/CellAccessible.h"
 #include "ui/Form1.h"
-#include "ui/HintTables.h"
-#include "ui/PieceGrid.h"
 #include "ui/ProgramSetup.h"
 #include "words/ListenerMessages.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QToolTip>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 #include <set>

@@ -5,6 +5,10 @@
 #include "TestPlatform.h"
 #include "WindowProbe.h"
 #include "WindowTest.h"
+#include "board/CellAccessible.h"
+#include "board/HintTables.h"
+#include "board/PieceGrid.h"
+#include "board/ReaderEvents.h"
 #include "controls/Announcer.h"
 #include "controls/CaptionFrame.h"
 #include "controls/Fonts.h"
@@ -17,12 +21,8 @@
 #include "dialogs/Form3.h"
 #include "dialogs/HistoryStrip.h"
 #include "solver/Solver.h"
-#include "ui/CellAccessible.h"
 #include "ui/Form1.h"
-#include "ui/HintTables.h"
-#include "ui/PieceGrid.h"
 #include "ui/ProgramSetup.h"
-#include "ui/ReaderEvents.h"
 #include "words/ListenerMessages.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #pragma once
 #include <QObject>
+#include <functional>
 
 class Announcer;
-class CommandGuard;
 class HintTables;
 class PieceGrid;
 
@@ -13,7 +13,8 @@ class PieceGrid;
 class BoardTeller : public QObject {
     Q_OBJECT
 public:
-    BoardTeller(PieceGrid* board, Announcer* announcer, const CommandGuard& guard, QObject* parent);
+    // `accepts` tells whether a key may act now (no box waiting, the program not ending).
+    BoardTeller(PieceGrid* board, Announcer* announcer, std::function<bool()> accepts, QObject* parent);
 
     // Begins making the hint's table for a board of this size and pattern, before the first
     // hint asks for it.
@@ -32,7 +33,7 @@ private:
 
     PieceGrid* board_;
     Announcer* announcer_;
-    const CommandGuard& guard_;
+    std::function<bool()> accepts_;
     HintTables* hints_;
     bool hintWaiting_ = false;
 };

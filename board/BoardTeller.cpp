@@ -2,7 +2,6 @@
 
 #include "BoardKeys.h"
 #include "CellAccessible.h"
-#include "CommandGuard.h"
 #include "HintTables.h"
 #include "PieceGrid.h"
 #include "controls/Announcer.h"
@@ -12,15 +11,16 @@
 #include "words/ListenerMessages.h"
 
 #include <QToolTip>
+#include <utility>
 
-BoardTeller::BoardTeller(PieceGrid* board, Announcer* announcer, const CommandGuard& guard, QObject* parent)
-    : QObject(parent), board_(board), announcer_(announcer), guard_(guard), hints_(new HintTables(this))
+BoardTeller::BoardTeller(PieceGrid* board, Announcer* announcer, std::function<bool()> accepts, QObject* parent)
+    : QObject(parent), board_(board), announcer_(announcer), accepts_(std::move(accepts)), hints_(new HintTables(this))
 {
     connect(board_->keys(), &BoardKeys::hintAsked, this, &BoardTeller::giveHint);
     connect(board_->keys(), &BoardKeys::differingAsked, this, &BoardTeller::tellDiffering);
     connect(board_->keys(), &BoardKeys::targetAsked, this, &BoardTeller::tellTargetPiece);
     connect(board_->keys(), &BoardKeys::rowTyped, this, [this](int row) {
-        if (guard_.accepts())
+        if (accepts_())
             announcer_->say(ListenerMessages::rowTyped(row));
     });
     connect(hints_, &HintTables::ready, this, &BoardTeller::tableReady);
@@ -37,7 +37,7 @@ void BoardTeller::prepare(int size, int pattern)
 void BoardTeller::giveHint()
 {
     const GameState& g = state();
-    if (!guard_.accepts())
+    if (!accepts_())
         return;
     if (g.Mode != ModePlay) {
         announcer_->say(ListenerMessages::notInPlay());
@@ -78,13 +78,13 @@ void BoardTeller::showTip(const QString& text)
 
 void BoardTeller::tellDiffering()
 {
-    if (guard_.accepts())
+    if (accepts_())
         announcer_->say(ListenerMessages::standing(state().Count, differingCells(), state().SizeX));
 }
 
 void BoardTeller::tellTargetPiece()
 {
-    if (!guard_.accepts())
+    if (!accepts_())
         return;
     const int cell = board_->cursor();
     announcer_->say(ListenerMessages::targetPiece(cell, state().SizeX, CellAccessible::matchesTarget(cell, true)));
