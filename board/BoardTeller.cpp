@@ -1,7 +1,6 @@
 #include "BoardTeller.h"
 
 #include "BoardKeys.h"
-#include "CellAccessible.h"
 #include "HintTables.h"
 #include "PieceGrid.h"
 #include "controls/Announcer.h"
@@ -63,7 +62,7 @@ void BoardTeller::giveHint()
     board_->placeCursor(cell, false);
     const bool plus = g.Board[cell] == CellPlus;
     const int movesLeft = table->distance(board);
-    announcer_->say(ListenerMessages::hint(cell, g.SizeX, plus, CellAccessible::matchesTarget(cell, plus), movesLeft));
+    announcer_->say(ListenerMessages::hint(cell, g.SizeX, plus, TargetPatterns::cellMatches(cell, plus ? CellPlus : CellDiag), movesLeft));
     showTip(ListenerMessages::movesLeft(movesLeft));
 }
 
@@ -87,7 +86,7 @@ void BoardTeller::tellTargetPiece()
     if (!accepts_())
         return;
     const int cell = board_->cursor();
-    announcer_->say(ListenerMessages::targetPiece(cell, state().SizeX, CellAccessible::matchesTarget(cell, true)));
+    announcer_->say(ListenerMessages::targetPiece(cell, state().SizeX, TargetPatterns::cellMatches(cell, CellPlus)));
 }
 
 void BoardTeller::tellHintUnavailable()

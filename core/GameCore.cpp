@@ -66,7 +66,7 @@ void GameCore::move(int cell, Piece piece)
 {
     GameState& g = state();
     if (g.Mode == ModeIdle) {
-        display_.report(GameDisplay::Report::NotInPlay, {});
+        display_.report({GameDisplay::Report::NotInPlay, {}, g.Count, {}});
         return;
     }
     // A 16-bit counter: stop at its top instead of wrapping to a negative count.
@@ -79,7 +79,7 @@ void GameCore::move(int cell, Piece piece)
     if (Checkpattern() == False16)
         announceCompletion(piece);
     else
-        display_.report(GameDisplay::Report::Moved, flipped);
+        display_.report({GameDisplay::Report::Moved, flipped, g.Count, differingCells()});
 }
 
 std::vector<int> GameCore::flipNeighbours(int cell, Piece piece)
@@ -206,7 +206,8 @@ void GameCore::finishDeal()
     g.Mode = ModePlay;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, false);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, true);
-    display_.report(GameDisplay::Report::Dealt, {});
+    display_.dealEnded();
+    display_.report({GameDisplay::Report::Dealt, {}, 0, differingCells()});
 }
 
 void GameCore::forgetRecordedDeal()
@@ -223,7 +224,7 @@ void GameCore::giveUp()
     state().Mode = ModeIdle;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, true);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
-    display_.report(GameDisplay::Report::GaveUp, {});
+    display_.report({GameDisplay::Report::GaveUp, {}, state().Count, {}});
 }
 
 std::string GameCore::giveUpQuestion()

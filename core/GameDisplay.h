@@ -40,8 +40,18 @@ public:
     // Lets pending window events run. Returns false once the program is ending, after which
     // the caller must run no further game code.
     virtual bool pumpEvents() = 0;
-    // Tells the listener; shows nothing. The count is the one in the game state; `flipped`
-    // holds the cells a move turned, in the order it turned them, and is empty for every
-    // other report.
-    virtual void report(Report /*what*/, const std::vector<int>& /*flipped*/) {}
+    // What a report carries, worked out once by the game: the cells a move turned, in the order
+    // it turned them (empty for every other report), the count, and the cells that still differ
+    // from the target, in reading order (empty where no game is in play).
+    struct News {
+        Report what;
+        std::vector<int> flipped;
+        int count = 0;
+        std::vector<int> differing;
+    };
+    // Tells the listener; shows nothing.
+    virtual void report(const News& news) = 0;
+    // A deal or replay has ended and play begins: what play needs (the hint's table) may be
+    // made now. Called before the Dealt report.
+    virtual void dealEnded() = 0;
 };

@@ -230,18 +230,21 @@ bool Form1::pumpEvents()
     return !platform_.programEnded();
 }
 
-void Form1::report(Report what, const std::vector<int>& flippedCells)
+void Form1::dealEnded()
 {
-    const int count = state().Count;
-    switch (what) {
+    teller_->prepare(state().SizeX, state().Pattern);
+    board_->dealEnded();
+    ReaderTree::nameCounter(Label2);
+}
+
+void Form1::report(const News& news)
+{
+    switch (news.what) {
     case Report::Dealt:
-        teller_->prepare(state().SizeX, state().Pattern);
-        board_->dealEnded();
-        ReaderTree::nameCounter(Label2);
-        announcer_->say(ListenerMessages::dealt(count, differingCells(), state().SizeX));
+        announcer_->say(ListenerMessages::dealt(news.count, news.differing, state().SizeX));
         break;
     case Report::Moved:
-        announcer_->say(ListenerMessages::moved(flippedCells, state().SizeX, count, int(differingCells().size())));
+        announcer_->say(ListenerMessages::moved(news.flipped, state().SizeX, news.count, int(news.differing.size())));
         break;
     case Report::GaveUp:
         board_->dealEnded();

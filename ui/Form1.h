@@ -61,7 +61,8 @@ public:
     void printOnStrip(const std::string& item) override;
     int messageBox(const std::string& title, const std::string& text, int style) override;
     bool pumpEvents() override;
-    void report(Report what, const std::vector<int>& flipped) override;
+    void report(const News& news) override;
+    void dealEnded() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -124,6 +124,10 @@ void CoreTest::eachEventIsReportedWithItsCells()
     QCOMPARE(display.reports, (Told{{Report::NotInPlay, {}}}));
     game.deal();
     QCOMPARE(display.reports.back(), (std::pair<Report, std::vector<int>>{Report::Dealt, {}}));
+    // The end of the deal is told first, then the news with what the view shows of it.
+    QCOMPARE(display.dealsEnded, 1);
+    QCOMPARE(display.news.back().count, 0);
+    QCOMPARE(display.news.back().differing, differingCells());
     display.reports.clear();
     // A corner cell and the centre of the 3x3 board, on a board far from the target (every
     // cell the other piece than the target's), so neither move can complete the game.
@@ -136,6 +140,8 @@ void CoreTest::eachEventIsReportedWithItsCells()
         game.moveMatchingPiece(cell);
         QCOMPARE(state().Mode, ModePlay);
         QCOMPARE(display.reports.back(), (std::pair<Report, std::vector<int>>{Report::Moved, turned}));
+        QCOMPARE(display.news.back().count, int(state().Count));
+        QCOMPARE(display.news.back().differing, differingCells());
     }
     game.giveUp();
     QCOMPARE(display.reports.back(), (std::pair<Report, std::vector<int>>{Report::GaveUp, {}}));

@@ -51,7 +51,8 @@ bool RecordingDisplay::pumpEvents()
     return duringPump ? duringPump() : true;
 }
 
-void RecordingDisplay::report(Report what, const std::vector<int>& flipped)
+void RecordingDisplay::report(const News& told)
 {
-    reports.emplace_back(what, flipped);
+    reports.emplace_back(told.what, told.flipped);
+    news.push_back(told);
 }

@@ -23,7 +23,8 @@ public:
     void printOnStrip(const std::string& item) override;
     int messageBox(const std::string& title, const std::string& text, int style) override;
     bool pumpEvents() override;
-    void report(Report what, const std::vector<int>& flipped) override;
+    void report(const News& news) override;
+    void dealEnded() override { ++dealsEnded; }
 
     // Cells whose board picture was brought to the front, in order.
     std::vector<int> boardCells;
@@ -40,6 +41,9 @@ public:
     int pumps = 0;
     // What the listener was told, in order, with the cells each report named.
     std::vector<std::pair<Report, std::vector<int>>> reports;
+    // The whole news of each report, and how often a deal ended.
+    std::vector<News> news;
+    int dealsEnded = 0;
     // Runs inside the pump; returning false says the program is ending.
     std::function<bool()> duringPump;
 };
