@@ -23,7 +23,7 @@ QString CellAccessible::boardName(int row, int column, bool plus, bool matches)
 
 QString CellAccessible::targetName(int row, int column, bool plus)
 {
-    return QStringLiteral("完成図 ") + nameFor(row, column, plus);
+    return ListenerMessages::targetCell(row, column, plus);
 }
 
 bool CellAccessible::matchesTarget(int cell, bool plus)

@@ -76,8 +76,8 @@ void Form3::describeForReaders()
     setAccessibleDescription(ListenerMessages::settingsKeys());
     ChosenChildrenAccessible::attach(Frame1, QAccessible::Grouping, sizeOptions());
     ChosenChildrenAccessible::attach(Frame2, QAccessible::Grouping, patternOptions());
-    Frame1->setAccessibleName("Size 盤の大きさ");
-    Frame2->setAccessibleName("Pattern 完成図");
+    Frame1->setAccessibleName(ListenerMessages::sizeGroup());
+    Frame2->setAccessibleName(ListenerMessages::patternGroup());
     // The sizes keep their captions as their names ("3 X 3"), so what a reader says is what
     // the screen shows and what a voice-control user says.
 }

@@ -8,6 +8,7 @@
 #include "controls/CaptionFrame.h"
 #include "controls/ChosenChildrenAccessible.h"
 #include "controls/PictureBox.h"
+#include "words/ListenerMessages.h"
 
 #include <QLabel>
 
@@ -40,5 +41,5 @@ void ReaderTree::nameCounter(QLabel* counter)
 {
     // Before the first deal the counter shows nothing, which is a count of none.
     const QString shown = counter->text().trimmed();
-    counter->setAccessibleName("回数 " + (shown.isEmpty() ? QStringLiteral("0") : shown));
+    counter->setAccessibleName(ListenerMessages::counter(shown.isEmpty() ? QStringLiteral("0") : shown));
 }

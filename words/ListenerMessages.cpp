@@ -37,8 +37,8 @@ QString ListenerMessages::dealt(int count, const std::vector<int>& differingCell
 
 QString ListenerMessages::moved(const std::vector<int>& flipped, int size, int count, int differing)
 {
-    return QString("%1マス反転 %2 回数 %3 不一致 %4マス")
-        .arg(flipped.size()).arg(places(flipped, size)).arg(count).arg(differing);
+    return QString("%1マス反転 %2 %3 不一致 %4マス")
+        .arg(flipped.size()).arg(places(flipped, size), counter(QString::number(count))).arg(differing);
 }
 
 QString ListenerMessages::gaveUp()
@@ -107,7 +107,7 @@ QString ListenerMessages::differing(const std::vector<int>& cells, int size)
 
 QString ListenerMessages::standing(int count, const std::vector<int>& differingCells, int size)
 {
-    return QString("回数 %1 %2").arg(count).arg(differing(differingCells, size));
+    return counter(QString::number(count)) + ' ' + differing(differingCells, size);
 }
 
 QString ListenerMessages::targetPieces(int size, const std::vector<int>& diagonalCells)
@@ -133,7 +133,27 @@ QString ListenerMessages::strip(bool shown, const QString& numbers)
 
 QString ListenerMessages::targetPiece(int cell, int size, bool plus)
 {
-    return QString("完成図 %1 %2").arg(place(cell, size), piece(plus));
+    return targetCell(cell / size, cell % size, plus);
+}
+
+QString ListenerMessages::targetCell(int row, int column, bool plus)
+{
+    return QString("完成図 %1 %2").arg(rowAndColumn(row, column), piece(plus));
+}
+
+QString ListenerMessages::counter(const QString& shown)
+{
+    return QStringLiteral("回数 ") + shown;
+}
+
+QString ListenerMessages::sizeGroup()
+{
+    return QStringLiteral("Size 盤の大きさ");
+}
+
+QString ListenerMessages::patternGroup()
+{
+    return QStringLiteral("Pattern 完成図");
 }
 
 QString ListenerMessages::rowAndColumn(int row, int column)

@@ -38,6 +38,13 @@ public:
     static QString standing(int count, const std::vector<int>& differingCells, int size);
     // The target's piece at the cell.
     static QString targetPiece(int cell, int size, bool plus);
+    // A cell of the target picture as a reader meets it ("完成図 2行3列 コマ").
+    static QString targetCell(int row, int column, bool plus);
+    // The counter as a reader meets it ("回数 3"), from what it shows.
+    static QString counter(const QString& shown);
+    // The settings dialog's two groups.
+    static QString sizeGroup();
+    static QString patternGroup();
     // A target picture in brief, as a pattern option of the settings tells it: where its
     // diagonal pieces stand (the other cells hold the plus piece).
     static QString targetPieces(int size, const std::vector<int>& diagonalCells);

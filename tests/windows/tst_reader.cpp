@@ -62,6 +62,8 @@ private slots:
     void listenerHearsEachEventOnce();
     void nothingIsSaidFromAHiddenWindow();
     void aHiddenWindowsRenamesReachNoReader();
+    void thePlayPageQuotesWhatTheGameSays_data();
+    void thePlayPageQuotesWhatTheGameSays();
     void aHighlightedBarItemIsToldAsTheFocusNotTheBar();
     void targetKeyTellsTheTargetsPieceAtTheCursor_data();
     void targetKeyTellsTheTargetsPieceAtTheCursor();
@@ -384,6 +386,36 @@ void ReaderTest::nothingIsSaidFromAHiddenWindow()
     window_->hide();
     QCOMPARE(fixture_.heardAfter([&] { window_->Start->trigger(); }), QStringList());
     QVERIFY(!window_->announcer()->isVisible());
+}
+
+void ReaderTest::thePlayPageQuotesWhatTheGameSays_data()
+{
+    QTest::addColumn<QString>("said");
+    // The page's examples, made by the game's own words with the page's numbers.
+    QTest::newRow("a board cell") << CellAccessible::boardName(1, 2, true, true);
+    QTest::newRow("a target cell") << ListenerMessages::targetCell(1, 2, false);
+    QTest::newRow("the deal") << ListenerMessages::dealt(0, {1, 8}, 3);
+    QTest::newRow("a move") << ListenerMessages::moved({1, 3}, 3, 3, 4);
+    QTest::newRow("D") << ListenerMessages::standing(3, {1, 8}, 3);
+    QTest::newRow("D, all matching") << ListenerMessages::standing(3, {}, 3);
+    QTest::newRow("the hint") << ListenerMessages::hint(5, 3, true, false, 3);
+    QTest::newRow("the hint's tip") << ListenerMessages::movesLeft(3);
+    QTest::newRow("the hint coming") << ListenerMessages::hintComing();
+    QTest::newRow("the hint unavailable") << ListenerMessages::hintUnavailable();
+    QTest::newRow("a menu") << ListenerMessages::menuNamed("ゲーム");
+    QTest::newRow("a menu along the bar") << ListenerMessages::menuNamed("ヘルプ", "目次");
+    QTest::newRow("a jump's row") << ListenerMessages::rowTyped(2);
+    QTest::newRow("how to begin") << ListenerMessages::notInPlay().section(' ', 1);
+}
+
+// What 遊び方 quotes a reader hearing is what the game says.
+void ReaderTest::thePlayPageQuotesWhatTheGameSays()
+{
+    QFETCH(QString, said);
+    QFile page(QStringLiteral(TUMBLET_PLAY_PAGE));
+    QVERIFY2(page.open(QIODevice::ReadOnly), TUMBLET_PLAY_PAGE);
+    const QString text = QString::fromUtf8(page.readAll());
+    QVERIFY2(text.contains("「" + said + "」"), qPrintable("遊び方 does not quote what the game says: 「" + said + "」"));
 }
 
 // The about box a deal renames while hidden is met afresh when shown: its renames reach no
