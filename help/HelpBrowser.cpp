@@ -1,5 +1,7 @@
 #include "HelpBrowser.h"
 
+#include "HelpWords.h"
+
 #include "HelpBounds.h"
 
 #include <QBuffer>
@@ -113,11 +115,9 @@ void HelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
 void HelpBrowser::showMissing(const QUrl& url)
 {
     refused_.clear();
-    QString page = QString("<h2>ページが見つかりません</h2>"
-                           "<p>このヘルプには、リンク先のページがありません。</p><p><code>%1</code></p>")
-                       .arg(url.toDisplayString().toHtmlEscaped());
+    QString page = HelpWords::missingPage(url.toDisplayString());
     if (isInCollection(source()))
-        page += QString("<p><a href=\"%1\">元のページに戻る</a></p>").arg(source().toString().toHtmlEscaped());
+        page += HelpWords::backTo(source().toString());
     QTextBrowser::setHtml(page);
 }
 
@@ -135,23 +135,12 @@ void HelpBrowser::followLink(const QUrl& link)
 void HelpBrowser::refuse(const QUrl& url)
 {
     refused_ = url;
-    const QString address = url.toDisplayString().toHtmlEscaped();
-    QString page;
-    if (isWebAddress(url)) {
-        page = QString("<h2>ヘルプの外へのリンクです</h2>"
-                       "<p>このリンクはインターネット上のページを指しています。</p>"
-                       "<p><code>%1</code></p>"
-                       "<p>ヘルプの画面では開きません。<a href=\"%2\">ブラウザーで開く</a></p>")
-                   .arg(address, openInBrowserLink().toString());
-    } else {
-        page = QString("<h2>このリンクは開けません</h2>"
-                       "<p>ヘルプの画面で表示できるのは、このヘルプのページだけです。</p>"
-                       "<p><code>%1</code></p>")
-                   .arg(address.isEmpty() ? QStringLiteral("（アドレスなし）") : address);
-    }
+    const QString address = url.toDisplayString();
+    QString page = isWebAddress(url) ? HelpWords::webLinkPage(address, openInBrowserLink().toString())
+                                     : HelpWords::refusedLinkPage(address);
     // The page the link was on stays the current one of the history.
     if (isInCollection(source()))
-        page += QString("<p><a href=\"%1\">元のページに戻る</a></p>").arg(source().toString().toHtmlEscaped());
+        page += HelpWords::backTo(source().toString());
     QTextBrowser::setHtml(page);
 }
 

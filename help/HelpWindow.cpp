@@ -2,6 +2,7 @@
 
 #include "CollectionCheck.h"
 #include "HelpBrowser.h"
+#include "HelpWords.h"
 #include "controls/Announcer.h"
 #include "controls/Zoom.h"
 
@@ -29,7 +30,7 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
     : QWidget(owner, Qt::Window), helpName_(helpName)
 {
     setObjectName("HelpWindow");
-    setWindowTitle("Tumblet ヘルプ");
+    setWindowTitle(HelpWords::windowTitle());
     resize(Zoom::pixels(760), Zoom::pixels(520));
 
     // The collection may lie in a folder the player cannot write to.
@@ -52,9 +53,9 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({240, 520});
 
-    QAction* back = toolbar->addAction("◀ 戻る", browser_, &QTextBrowser::backward);
-    QAction* forward = toolbar->addAction("進む ▶", browser_, &QTextBrowser::forward);
-    toolbar->addAction("目次", this, [this] { showContents(); });
+    QAction* back = toolbar->addAction(HelpWords::back(), browser_, &QTextBrowser::backward);
+    QAction* forward = toolbar->addAction(HelpWords::forward(), browser_, &QTextBrowser::forward);
+    toolbar->addAction(HelpWords::contents(), this, [this] { showContents(); });
     back->setObjectName("back");
     forward->setObjectName("forward");
     back->setEnabled(false);
@@ -77,17 +78,17 @@ void HelpWindow::buildReaderAccess()
     announcer_ = new Announcer(this);
     // A link reached by Tab is said with its text.
     connect(browser_, &HelpBrowser::linkFocused, announcer_, [this](const QString& text) {
-        announcer_->say("リンク " + text);
+        announcer_->say(HelpWords::link(text));
     });
     // A page opened, from the contents, a keyword or a link, is said with its title.
     connect(browser_, &QTextBrowser::sourceChanged, announcer_, [this] {
         if (openingUntold_)
             tellOpening();
         else if (!browser_->documentTitle().isEmpty())
-            announcer_->say("ページ " + browser_->documentTitle());
+            announcer_->say(HelpWords::page(browser_->documentTitle()));
     });
-    engine_->contentWidget()->setAccessibleName("目次");
-    engine_->indexWidget()->setAccessibleName("キーワードの一覧");
+    engine_->contentWidget()->setAccessibleName(HelpWords::contents());
+    engine_->indexWidget()->setAccessibleName(HelpWords::keywordList());
     engine_->indexWidget()->installEventFilter(this);
     engine_->contentWidget()->installEventFilter(this);
     // The keyword list as the typing narrows it: how many entries, and the first. Connected
@@ -99,11 +100,7 @@ void HelpWindow::sayKeywords()
 {
     const QAbstractItemModel* keywords = engine_->indexWidget()->model();
     const int count = keywords ? keywords->rowCount() : 0;
-    if (count == 0) {
-        announcer_->say("キーワード 該当なし");
-        return;
-    }
-    announcer_->say(QString("キーワード %1件 %2").arg(count).arg(keywords->index(0, 0).data().toString()));
+    announcer_->say(HelpWords::keywordsFound(count, count ? keywords->index(0, 0).data().toString() : QString()));
 }
 
 void HelpWindow::buildKeys()
@@ -234,7 +231,7 @@ void HelpWindow::buildContentsTab()
 {
     QHelpContentWidget* contents = engine_->contentWidget();
     contents->setObjectName("contents");
-    tabs_->addTab(contents, "目次");
+    tabs_->addTab(contents, HelpWords::contents());
     connect(contents, &QHelpContentWidget::linkActivated, browser_, [this](const QUrl& url) { browser_->setSource(url); });
     // One click opens an entry's page, as the help's own page says.
     connect(contents, &QTreeView::clicked, browser_, [this](const QModelIndex& index) {
@@ -272,7 +269,7 @@ void HelpWindow::buildIndexTab()
     auto* page = new QWidget(tabs_);
     page->setObjectName("indexTab");
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel("調べたい言葉を入力してください：", page));
+    layout->addWidget(new QLabel(HelpWords::keywordPrompt(), page));
     keywordField_ = new QLineEdit(page);
     keywordField_->setObjectName("keyword");
     keywordField_->setClearButtonEnabled(true);
@@ -280,7 +277,7 @@ void HelpWindow::buildIndexTab()
     QHelpIndexWidget* index = engine_->indexWidget();
     index->setObjectName("index");
     layout->addWidget(index, 1);
-    tabs_->addTab(page, "キーワード");
+    tabs_->addTab(page, HelpWords::keywords());
 
     connect(keywordField_, &QLineEdit::textChanged, index, [index](const QString& text) { index->filterIndices(text); });
     connect(keywordField_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
@@ -298,10 +295,7 @@ void HelpWindow::buildIndexTab()
 void HelpWindow::showProblem()
 {
     tabs_->setEnabled(false);
-    browser_->setHtml(QString("<h2>ヘルプを開けません</h2>"
-                              "<p>ヘルプ ファイル「%1」が見つからないか、壊れています。</p>"
-                              "<p>Tumblet をインストールし直すと、ヘルプも元に戻ります。</p>")
-                          .arg(helpName_.toHtmlEscaped()));
+    browser_->setHtml(HelpWords::cannotOpenPage(helpName_));
 }
 
 void HelpWindow::showContents()
@@ -352,16 +346,16 @@ void HelpWindow::bringForward()
 QString HelpWindow::whereTheKeysAre() const
 {
     if (tabs_->currentIndex() == 1)
-        return QStringLiteral("キーワード タブ");
+        return HelpWords::keywordTab();
     const QModelIndex current = engine_->contentWidget()->currentIndex();
     const QString entry = current.isValid() ? current.data().toString() : QString();
-    return entry.isEmpty() ? QStringLiteral("目次 タブ") : "目次 タブ " + entry;
+    return HelpWords::contentsTab(entry);
 }
 
 QString HelpWindow::pageTitle() const
 {
     const QString title = browser_->documentTitle();
-    return title.isEmpty() ? QString() : " ページ " + title;
+    return title.isEmpty() ? QString() : ' ' + HelpWords::page(title);
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
@@ -375,7 +369,7 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
         const QModelIndex current = index->currentIndex().isValid() ? index->currentIndex()
                                                                     : index->model() ? index->model()->index(0, 0) : QModelIndex();
         if (current.isValid())
-            announcer_->say("キーワード " + current.data().toString());
+            announcer_->say(HelpWords::keyword(current.data().toString()));
     }
     return QWidget::eventFilter(watched, event);
 }
