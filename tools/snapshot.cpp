@@ -64,6 +64,15 @@ void layBoard(Form1& window, const QString& diagonalCells)
 }
 } // namespace
 
+namespace {
+// The file beside the main picture for one more window: out.png gives out-about.png.
+QString besideOut(const QString& out, const QString& window)
+{
+    const QString stem = out.endsWith(".png") ? out.chopped(4) : out;
+    return stem + '-' + window + ".png";
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -116,9 +125,7 @@ int main(int argc, char* argv[])
         Form2* about = window.aboutBox();
         about->Picture2->show();
         QApplication::processEvents();
-        QString aboutOut = out;
-        aboutOut.replace(".png", "-about.png");
-        about->grab().save(aboutOut);
+        about->grab().save(besideOut(out, "about"));
     }
     if (parser.isSet("helpview")) {
         HelpWindow help(snapshotPlatform.helpDesk().findCollection(ProgramNames::HelpFile), ProgramNames::HelpFile, nullptr);
@@ -132,9 +139,7 @@ int main(int argc, char* argv[])
         if (help.engine().contentModel()->rowCount() == 0)
             filled.exec();
         QApplication::processEvents();
-        QString helpOut = out;
-        helpOut.replace(".png", "-help.png");
-        help.grab().save(helpOut);
+        help.grab().save(besideOut(out, "help"));
     }
     if (parser.isSet("boxes")) {
         const std::pair<int, std::string> boxes[] = {{GameDisplay::StyleOk, GameCore::completionText(true, 12)},
@@ -144,18 +149,14 @@ int main(int argc, char* argv[])
             auto box = QtPlatform::buildMessageBox(&window, ProgramNames::Title, text, style);
             box->show();
             QApplication::processEvents();
-            QString boxOut = out;
-            boxOut.replace(".png", QString("-box%1.png").arg(style));
-            box->grab().save(boxOut);
+            box->grab().save(besideOut(out, QString("box%1").arg(style)));
         }
     }
     if (parser.isSet("settings")) {
         Form3 dialog(&window);
         dialog.show();
         QApplication::processEvents();
-        QString settingsOut = out;
-        settingsOut.replace(".png", "-settings.png");
-        dialog.grab().save(settingsOut);
+        dialog.grab().save(besideOut(out, "settings"));
     }
     return 0;
 }
