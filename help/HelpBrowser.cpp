@@ -1,6 +1,7 @@
 #include "HelpBrowser.h"
 
 #include "HelpWords.h"
+#include "PageAccessible.h"
 
 #include "HelpBounds.h"
 
@@ -28,6 +29,9 @@ HelpBrowser::HelpBrowser(QHelpEngineCore& engine, QWidget* parent)
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
     readerListening_ = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
+    // Readers read a page by its lines of text, not by the lines the window wraps it into.
+    static const bool pagesRead = (QAccessible::installFactory(&PageAccessible::forPage), true);
+    Q_UNUSED(pagesRead);
 }
 
 HelpBrowser::~HelpBrowser()

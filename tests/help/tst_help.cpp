@@ -20,7 +20,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QtTest>
 #include <functional>
@@ -36,6 +38,7 @@ private slots:
     void readersMeetAWindowAndHearLinks();
     void onlyBranchesOfTheContentsAreOpen();
     void aReaderMovesThroughThePageLineByLine();
+    void aReaderReadsAPageByItsLinesOfText();
     void aMissingPageSaysSo();
     void theContentsFollowThePageShown();
     void aPagesPicturesKeepWithinTheirBoundTogether();
@@ -293,6 +296,37 @@ void HelpTest::aReaderMovesThroughThePageLineByLine()
     QTest::keyClick(page, Qt::Key_Down);
     QVERIFY2(page->textCursor().blockNumber() > top || page->textCursor().position() > 0, "Down left the caret at the top");
     QAccessible::setActive(false);
+}
+
+// A reader's line is a line of the text, however narrow the window wraps it; the page is
+// named by its title and holds no value that would be read whole on entering it.
+void HelpTest::aReaderReadsAPageByItsLinesOfText()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QVERIFY(help && help->isUsable());
+    help->showKeywordSearch(QString());
+    HelpBrowser* page = help->browser();
+    page->setSource(help->pageFor("contents").resolved(QUrl("play.html")));
+    QTRY_VERIFY(!page->documentTitle().isEmpty());
+    help->resize(help->width() / 2, help->height());
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(page);
+    QVERIFY(read && read->textInterface());
+    QCOMPARE(read->text(QAccessible::Name), page->documentTitle());
+    QCOMPARE(read->text(QAccessible::Value), QString());
+    QAccessibleTextInterface* text = read->textInterface();
+    int wrapped = 0;
+    for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+        int start = -1, end = -1;
+        const QString line = text->textAtOffset(block.position() + block.length() / 2, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(line.section('\n', 0, 0), block.text());
+        QCOMPARE(start, block.position());
+        wrapped += block.layout() && block.layout()->lineCount() > 1;
+        int runStart = -1, runEnd = -1;
+        text->attributes(block.position(), &runStart, &runEnd);
+        QVERIFY2(runStart <= start && runEnd >= end - 1, "the attribute run does not cover the line, and readers cut the line at it");
+    }
+    QVERIFY2(wrapped > 0, "no paragraph wrapped in the narrow window: the test shows nothing");
 }
 
 void HelpTest::readersHearTabsPagesAndKeywords()
