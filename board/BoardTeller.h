@@ -8,8 +8,9 @@ class PieceGrid;
 
 // Answers the board's listening keys: H, the hint (the ring on a cell that brings the board
 // one move closer, the moves still needed said and shown beside it; only in play, and a 5×5
-// table may come later), D, which cells still differ, and T, the target's piece at the
-// cursor's cell. Each answers only while the window takes commands.
+// table may come later, or be told unavailable), D, which cells still differ, T, the target's
+// piece at the cursor's cell, and a jump's first digit, the row it chose. Each answers only
+// while the window takes commands.
 class BoardTeller : public QObject {
     Q_OBJECT
 public:
