@@ -12,6 +12,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 const char* const GameTitle = ProgramNames::Title;
@@ -76,10 +77,12 @@ void GameCore::move(int cell, Piece piece)
     const std::vector<int> flipped = flipNeighbours(cell, piece);
     if (g.Mode == ModeAuto)
         return;
-    if (Checkpattern() == False16)
+    // Checkpattern's test, with the differing cells kept for the news.
+    std::vector<int> differing = differingCells();
+    if (differing.empty())
         announceCompletion(piece);
     else
-        display_.report({GameDisplay::Report::Moved, flipped, g.Count, differingCells()});
+        display_.report({GameDisplay::Report::Moved, flipped, g.Count, std::move(differing)});
 }
 
 std::vector<int> GameCore::flipNeighbours(int cell, Piece piece)

@@ -159,7 +159,8 @@ QString PageAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryTyp
 
 int PageAccessible::characterCount() const
 {
-    return int(page()->document()->toPlainText().size());
+    // The document counts the end of its last line, which its text leaves out.
+    return page()->document()->characterCount() - 1;
 }
 
 QRect PageAccessible::characterRect(int offset) const

@@ -25,12 +25,10 @@ void MenuBarKeys::openFirstMenu()
     firstMenu_->setActiveAction(firstItem_);
     // F10 names the menu each time, however the menu was last closed.
     told_ = nullptr;
-    openedByF10_ = true;
-    tellHighlightedItem();
-    openedByF10_ = false;
+    tellHighlightedItem(true);
 }
 
-void MenuBarKeys::tellHighlightedItem()
+void MenuBarKeys::tellHighlightedItem(bool itemHeard)
 {
     QAction* item = window_.menuBar()->activeAction();
     if (item == told_)
@@ -40,7 +38,7 @@ void MenuBarKeys::tellHighlightedItem()
         return;
     QMenu* menu = item->menu();
     QAction* menuItem = nullptr;
-    if (!openedByF10_ && menu && !menu->actions().isEmpty())
+    if (!itemHeard && menu && !menu->actions().isEmpty())
         menuItem = menu->activeAction() ? menu->activeAction() : menu->actions().first();
     tell_(item, menuItem);
 }
@@ -49,7 +47,7 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         // Whoever takes the key, the bar's highlight is looked at once it has been handled.
-        QTimer::singleShot(0, this, &MenuBarKeys::tellHighlightedItem);
+        QTimer::singleShot(0, this, [this] { tellHighlightedItem(false); });
         if (barItemKey(static_cast<QKeyEvent*>(event)->key()))
             return true;
     }

@@ -30,14 +30,13 @@ private:
     // A key while the bar highlights an item without a menu; true when it was taken.
     bool barItemKey(int key);
     void returnToBoard();
-    void tellHighlightedItem();
+    // `itemHeard`: the reader says the highlighted menu item itself, as after F10.
+    void tellHighlightedItem(bool itemHeard);
 
     QMainWindow& window_;
     QMenu* firstMenu_;
     QAction* firstItem_;
     QWidget* board_;
     ItemTeller tell_;
-    // True while F10 opens the first menu.
-    bool openedByF10_ = false;
     QAction* told_ = nullptr;
 };
