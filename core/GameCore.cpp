@@ -4,7 +4,7 @@
 
 #include "DealRule.h"
 #include "GameState.h"
-#include "ProgramNames.h"
+#include "GameTexts.h"
 #include "RandomSource.h"
 #include "TargetPatterns.h"
 
@@ -13,15 +13,6 @@
 #include <iterator>
 #include <limits>
 #include <utility>
-
-namespace {
-const char* const GameTitle = ProgramNames::Title;
-const char* const CompletionHeadline = "おめでどう\u3000完成です！！";
-const char* const PlusCountWords = "反転回数は";
-const char* const DiagCountWords = "回数は";
-const char* const CountTail = "回です。";
-const char* const GiveUpQuestion = "ギブアップしますか？";
-} // namespace
 
 GameCore::GameCore(GameDisplay& display, RandomSource& random)
     : display_(display), random_(random)
@@ -73,7 +64,7 @@ void GameCore::move(int cell, Piece piece)
     // A 16-bit counter: stop at its top instead of wrapping to a negative count.
     if (g.Count < std::numeric_limits<int16_t>::max())
         ++g.Count;
-    display_.setCounter(counterText(g.Count));
+    display_.setCounter(GameTexts::counter(g.Count));
     const std::vector<int> flipped = flipNeighbours(cell, piece);
     if (g.Mode == ModeAuto)
         return;
@@ -103,7 +94,7 @@ std::vector<int> GameCore::flipNeighbours(int cell, Piece piece)
 void GameCore::announceCompletion(Piece piece)
 {
     GameState& g = state();
-    display_.messageBox(GameTitle, completionText(piece == Piece::Plus, g.Count), GameDisplay::StyleOk);
+    display_.messageBox(GameTexts::boxTitle(), GameTexts::completion(piece == Piece::Plus, g.Count), GameDisplay::StyleOk);
     g.Mode = ModeIdle;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, true);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
@@ -162,7 +153,7 @@ bool GameCore::dealPass(int& previous)
             return false;
         g.Hist[i] = static_cast<int16_t>(cell);
         moveMatchingPiece(cell);
-        display_.printOnStrip(numberItem(cell));
+        display_.printOnStrip(GameTexts::stripNumber(cell));
         previous = cell;
     }
     return true;
@@ -196,7 +187,7 @@ void GameCore::replay()
     for (int i = 1; i <= DealRule::movesPerPass(g.SizeX); ++i) {
         const int cell = g.Hist[i];
         moveMatchingPiece(cell);
-        display_.printOnStrip(numberItem(cell));
+        display_.printOnStrip(GameTexts::stripNumber(cell));
     }
     finishDeal();
 }
@@ -205,7 +196,7 @@ void GameCore::finishDeal()
 {
     GameState& g = state();
     g.Count = 0;
-    display_.setCounter(counterText(0));
+    display_.setCounter(GameTexts::counter(0));
     g.Mode = ModePlay;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, false);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, true);
@@ -222,36 +213,12 @@ void GameCore::forgetRecordedDeal()
 
 void GameCore::giveUp()
 {
-    if (display_.messageBox(GameTitle, giveUpQuestion(), GameDisplay::StyleYesNoExclamation) != GameDisplay::AnswerYes)
+    const int answer = display_.messageBox(GameTexts::boxTitle(), GameTexts::giveUpQuestion(),
+                                           GameDisplay::StyleYesNoExclamation);
+    if (answer != GameDisplay::AnswerYes)
         return;
     state().Mode = ModeIdle;
     display_.enableMenuItem(GameDisplay::MenuItem::SetA, true);
     display_.enableMenuItem(GameDisplay::MenuItem::GiveUp, false);
     display_.report({GameDisplay::Report::GaveUp, {}, state().Count, {}});
-}
-
-std::string GameCore::giveUpQuestion()
-{
-    return GiveUpQuestion;
-}
-
-std::string GameCore::counterText(int count)
-{
-    return " " + std::to_string(count) + " ";
-}
-
-std::string GameCore::withSignPosition(int number)
-{
-    return (number < 0 ? "" : " ") + std::to_string(number);
-}
-
-std::string GameCore::numberItem(int number)
-{
-    return withSignPosition(number) + " ";
-}
-
-std::string GameCore::completionText(bool plusMove, int count)
-{
-    return std::string(CompletionHeadline) + "\r\n" + (plusMove ? PlusCountWords : DiagCountWords)
-        + withSignPosition(count) + CountTail;
 }

@@ -27,17 +27,9 @@ public:
     // After the settings have changed: Replay is withdrawn and its record dropped.
     void forgetRecordedDeal();
 
-    static std::string counterText(int count);
-    static std::string completionText(bool plusMove, int count);
-    static std::string giveUpQuestion();
-
 private:
     enum class Piece { Plus, Diag };
 
-    // A number as printed with a sign position: " 12", "-3".
-    static std::string withSignPosition(int number);
-    // A number item on the history strip: the number with its sign position and a blank.
-    static std::string numberItem(int number);
     // Flips the cell; true when it held a piece.
     bool flip(int cell);
 

@@ -5,6 +5,7 @@
 // strip shown, to out-about.png; --settings renders the settings dialog to out-settings.png;
 // --helpview renders the help window at a page (index.html by default) to out-help.png.
 #include "core/GameState.h"
+#include "core/GameTexts.h"
 #include "core/ProgramNames.h"
 #include "core/TargetPatterns.h"
 #include "dialogs/Form2.h"
@@ -142,11 +143,11 @@ int main(int argc, char* argv[])
         help.grab().save(besideOut(out, "help"));
     }
     if (parser.isSet("boxes")) {
-        const std::pair<int, std::string> boxes[] = {{GameDisplay::StyleOk, GameCore::completionText(true, 12)},
-                                                     {GameDisplay::StyleYesNoExclamation, GameCore::giveUpQuestion()},
-                                                     {GameDisplay::StyleOkCancelInformation, Form1::exitQuestion()}};
+        const std::pair<int, std::string> boxes[] = {{GameDisplay::StyleOk, GameTexts::completion(true, 12)},
+                                                     {GameDisplay::StyleYesNoExclamation, GameTexts::giveUpQuestion()},
+                                                     {GameDisplay::StyleOkCancelInformation, GameTexts::exitQuestion()}};
         for (const auto& [style, text] : boxes) {
-            auto box = QtPlatform::buildMessageBox(&window, ProgramNames::Title, text, style);
+            auto box = QtPlatform::buildMessageBox(&window, GameTexts::boxTitle(), text, style);
             box->show();
             QApplication::processEvents();
             box->grab().save(besideOut(out, QString("box%1").arg(style)));

@@ -15,6 +15,7 @@
 #include "controls/PiecePictures.h"
 #include "controls/Twips.h"
 #include "core/GameState.h"
+#include "core/GameTexts.h"
 #include "core/ProgramNames.h"
 #include "core/TargetPatterns.h"
 #include "dialogs/Form2.h"
@@ -256,14 +257,9 @@ void Form1::report(const News& news)
     }
 }
 
-std::string Form1::exitQuestion()
-{
-    return std::string(ProgramName) + "を終了します。";
-}
-
 void Form1::commandExit()
 {
-    if (messageBox(ProgramName, exitQuestion(), StyleOkCancelInformation) == AnswerOk)
+    if (messageBox(GameTexts::boxTitle(), GameTexts::exitQuestion(), StyleOkCancelInformation) == AnswerOk)
         platform_.endProgram();
 }
 

@@ -42,8 +42,6 @@ public:
     void Init();
 
     GameCore& game() { return game_; }
-    // The question Exit asks.
-    static std::string exitQuestion();
     // The about box while it exists (shown or hidden), else nullptr.
     Form2* aboutBox() const;
     // The board, with its keyboard cursor, and the target picture as grids of cells.
