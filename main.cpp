@@ -2,7 +2,7 @@
 #include "startup/DisplayGuard.h"
 #include "startup/StartupChecks.h"
 #include "ui/Form1.h"
-#include "ui/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 
 #include <QApplication>
 #include <string>

@@ -16,7 +16,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/WinHelp.h"
 #include "ui/Form1.h"
-#include "ui/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -17,7 +17,7 @@
 #include "platform/QtPlatform.h"
 #include "startup/StartupSettings.h"
 #include "ui/Form1.h"
-#include "ui/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

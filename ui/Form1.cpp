@@ -1,11 +1,9 @@
 #include "Form1.h"
 
 #include "Form4.h"
-#include "HeldCloseKeyGuard.h"
 #include "MainLayout.h"
 #include "MenuBarKeys.h"
 #include "ReaderTree.h"
-#include "WindowLossWatch.h"
 #include "board/BoardKeys.h"
 #include "board/BoardTeller.h"
 #include "board/PieceGrid.h"
@@ -23,6 +21,8 @@
 #include "platform/MessageBoxStyle.h"
 #include "platform/Platform.h"
 #include "platform/WinHelp.h"
+#include "windowguards/HeldCloseKeyGuard.h"
+#include "windowguards/WindowLossWatch.h"
 #include "words/ListenerMessages.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "TableCheck.h"
 #include "TestPlatform.h"
 #include "controls/Fonts.h"
-#include "ui/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

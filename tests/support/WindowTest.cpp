@@ -2,7 +2,7 @@
 
 #include "TableCheck.h"
 
-#include "ui/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 
 #include <QTest>
 

@@ -15,8 +15,8 @@
 #include "dialogs/Form3.h"
 #include "dialogs/HistoryStrip.h"
 #include "ui/Form1.h"
-#include "ui/HeldCloseKeyGuard.h"
-#include "ui/ProgramSetup.h"
+#include "windowguards/HeldCloseKeyGuard.h"
+#include "startup/ProgramSetup.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

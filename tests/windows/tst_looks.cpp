@@ -16,7 +16,7 @@
 #include "dialogs/Form3.h"
 #include "platform/QtPlatform.h"
 #include "ui/Form1.h"
-#include "ui/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "core/GameState.h"
 #include "core/TargetPatterns.h"
 #include "ui/Form1.h"
-#include "ui/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 
 #include <QAction>
 #include <QLabel>

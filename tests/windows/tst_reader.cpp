@@ -22,7 +22,7 @@
 #include "dialogs/HistoryStrip.h"
 #include "solver/Solver.h"
 #include "ui/Form1.h"
-#include "ui/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 #include "words/ListenerMessages.h"
 
 #include <QAccessible>
