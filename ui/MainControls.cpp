@@ -9,6 +9,7 @@
 #include "controls/PiecePictures.h"
 #include "controls/ShapeControl.h"
 #include "controls/Twips.h"
+#include "words/ListenerMessages.h"
 
 #include <QLabel>
 
@@ -105,8 +106,8 @@ void MainControls::buildLegend(QWidget* client)
         Image3[k] = GridPictures::piece(*pictures[k], "Image3", k, Picture3[k]->client());
         Image3[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    Picture3[0]->setAccessibleName("キャラクタは上下左右の水色のマスを反転");
-    Picture3[1]->setAccessibleName("コマは斜めの黄色のマスを反転");
+    Picture3[0]->setAccessibleName(ListenerMessages::legendPiece(true));
+    Picture3[1]->setAccessibleName(ListenerMessages::legendPiece(false));
     Twips::place(Picture3[0], 144, 252, 0, 0);
     // Init0 puts the second box beside the first.
     Twips::place(Picture3[1], 0, 0, 0, 0);

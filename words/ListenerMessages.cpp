@@ -146,6 +146,11 @@ QString ListenerMessages::counter(const QString& shown)
     return QStringLiteral("回数 ") + shown;
 }
 
+QString ListenerMessages::legendPiece(bool plus)
+{
+    return plus ? QStringLiteral("キャラクタは上下左右の水色のマスを反転") : QStringLiteral("コマは斜めの黄色のマスを反転");
+}
+
 QString ListenerMessages::sizeGroup()
 {
     return QStringLiteral("Size 盤の大きさ");

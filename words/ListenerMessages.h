@@ -42,6 +42,8 @@ public:
     static QString targetCell(int row, int column, bool plus);
     // The counter as a reader meets it ("回数 3"), from what it shows.
     static QString counter(const QString& shown);
+    // The legend's picture of a piece, as a reader meets it: what a click on it flips.
+    static QString legendPiece(bool plus);
     // The settings dialog's two groups.
     static QString sizeGroup();
     static QString patternGroup();
