@@ -27,30 +27,69 @@ inline uint64_t moved(uint64_t word)
     return word;
 }
 
-// `count` words from `start`, each word w of them from in[w ^ flip]. Below flip's lowest bit
-// the words run straight, so the loop goes in straight segments of that many words: known at
-// compile time up to eight words, a vector loop beyond.
-template <unsigned Low, size_t Segment, bool Keep>
-inline void segments(uint64_t* __restrict out, const uint64_t* __restrict in, size_t start, size_t count,
-                     size_t flip, const uint64_t* __restrict keep, size_t length = Segment)
+// Four words as one value, so the compiler keeps them in one vector register where the
+// processor has one that wide (and in two halves where it has not).
+using Quad = uint64_t __attribute__((vector_size(32)));
+using QuadIndex = int64_t __attribute__((vector_size(32)));
+
+inline Quad loadQuad(const uint64_t* words)
 {
-    for (size_t s = 0; s < count; s += length) {
-        const uint64_t* __restrict from = in + ((start + s) ^ flip);
-        for (size_t j = 0; j < length; ++j)
-            out[s + j] |= Keep ? moved<Low>(from[j]) & keep[s + j] : moved<Low>(from[j]);
+    Quad q;
+    __builtin_memcpy(&q, words, sizeof q);
+    return q;
+}
+
+inline void storeQuad(uint64_t* words, Quad q)
+{
+    __builtin_memcpy(words, &q, sizeof q);
+}
+
+// The same move within words, four words at once.
+template <unsigned Low>
+inline Quad movedQuad(Quad q)
+{
+    if constexpr ((Low & 1) != 0) q = ((q >> 1) & PositionBitClear[0]) | ((q & PositionBitClear[0]) << 1);
+    if constexpr ((Low & 2) != 0) q = ((q >> 2) & PositionBitClear[1]) | ((q & PositionBitClear[1]) << 2);
+    if constexpr ((Low & 4) != 0) q = ((q >> 4) & PositionBitClear[2]) | ((q & PositionBitClear[2]) << 4);
+    if constexpr ((Low & 8) != 0) q = ((q >> 8) & PositionBitClear[3]) | ((q & PositionBitClear[3]) << 8);
+    if constexpr ((Low & 16) != 0) q = ((q >> 16) & PositionBitClear[4]) | ((q & PositionBitClear[4]) << 16);
+    if constexpr ((Low & 32) != 0) q = ((q >> 32) & PositionBitClear[5]) | ((q & PositionBitClear[5]) << 32);
+    return q;
+}
+
+// `count` words from `start`, both a multiple of four, four at a time: word w of an aligned
+// four comes from in[w ^ flip], which lies in the aligned four at (w ^ flip) with its place
+// among them exchanged by flip's two lowest bits, `Lane`: one permutation of the four.
+template <unsigned Low, unsigned Lane, bool Keep>
+inline void quads(uint64_t* __restrict out, const uint64_t* __restrict in, size_t start, size_t count, size_t flip,
+                  const uint64_t* __restrict keep)
+{
+    const size_t across = flip & ~size_t(3);
+    for (size_t s = 0; s < count; s += 4) {
+        Quad q = loadQuad(in + ((start + s) ^ across));
+        if constexpr (Lane != 0)
+            q = __builtin_shuffle(q, QuadIndex{0 ^ Lane, 1 ^ Lane, 2 ^ Lane, 3 ^ Lane});
+        q = movedQuad<Low>(q);
+        if constexpr (Keep)
+            q &= loadQuad(keep + s);
+        storeQuad(out + s, loadQuad(out + s) | q);
     }
 }
 
 template <unsigned Low, bool Keep>
 inline void gather(uint64_t* out, const uint64_t* in, size_t start, size_t count, size_t flip, const uint64_t* keep)
 {
-    const size_t straight = flip == 0 ? count : flip & (~flip + 1);
-    switch (straight) {
-    case 1: segments<Low, 1, Keep>(out, in, start, count, flip, keep); break;
-    case 2: segments<Low, 2, Keep>(out, in, start, count, flip, keep); break;
-    case 4: segments<Low, 4, Keep>(out, in, start, count, flip, keep); break;
-    default: segments<Low, 8, Keep>(out, in, start, count, flip, keep, straight < count ? straight : count); break;
+    if (count % 4 == 0 && start % 4 == 0) {
+        switch (flip & 3) {
+        case 0: quads<Low, 0, Keep>(out, in, start, count, flip, keep); return;
+        case 1: quads<Low, 1, Keep>(out, in, start, count, flip, keep); return;
+        case 2: quads<Low, 2, Keep>(out, in, start, count, flip, keep); return;
+        default: quads<Low, 3, Keep>(out, in, start, count, flip, keep); return;
+        }
     }
+    // A set of fewer than four words.
+    for (size_t s = 0; s < count; ++s)
+        out[s] |= Keep ? moved<Low>(in[(start + s) ^ flip]) & keep[s] : moved<Low>(in[(start + s) ^ flip]);
 }
 
 inline bool sideOf(size_t block, uint32_t ofBlock)

@@ -6,6 +6,7 @@
 #include "core/GameState.h"
 #include "core/TargetPatterns.h"
 #include "dealsearch/PlainSearch.h"
+#include "solver/KernelChoice.h"
 #include "solver/Solver.h"
 
 #include <QtTest>
@@ -97,6 +98,10 @@ void SolverTest::initTestCase()
 {
     const QString tables = TableCheck::problems();
     QVERIFY2(tables.isEmpty(), qPrintable(tables));
+    // The suite runs once with the loops the processor runs best and once with the baseline's.
+    if (qgetenv("TUMBLET_VECTORS") == "baseline")
+        QCOMPARE(KernelChoice::fastest().name, "baseline");
+    qInfo("search loops: %s", KernelChoice::fastest().name);
 }
 
 void SolverTest::movesAreTheGamesOwn_data()
