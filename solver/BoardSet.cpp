@@ -4,6 +4,7 @@
 #include "WordBits.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace {
@@ -93,7 +94,7 @@ void BoardSet::add(const BoardSet& other)
 // changes what decides it and undoes itself, so the board it came from is this board with the
 // same move applied. A pass for each piece reads, for each block, one block of `from`.
 void BoardSet::addMovedBy(const BoardSet& from, const IndexedMoves& moves, int cell, size_t first, size_t last,
-                          const Skips* skips)
+                          const Skips* skips, bool withinBlocksOnly)
 {
     const GatherKernels& kernels = KernelChoice::fastest();
     const IndexedMoves::Move& move = moves.move(cell);
@@ -115,6 +116,8 @@ void BoardSet::addMovedBy(const BoardSet& from, const IndexedMoves& moves, int c
     const GatherPass::Mode mode = move.inBlock == 0 ? GatherPass::Whole : move.run ? GatherPass::Runs : GatherPass::Kept;
     for (const bool diagonal : {false, true}) {
         const uint32_t mask = diagonal ? move.diag : move.plus;
+        if (withinBlocksOnly && !moves.movesWithinBlock(mask))
+            continue;
         pass.blockFlip = mask >> shift;
         pass.wordFlip = (mask >> WordBits) & (blockWords - 1);
         // The side whose blocks (or runs) hold this piece; with a pattern, the keep of each side.
@@ -122,6 +125,38 @@ void BoardSet::addMovedBy(const BoardSet& from, const IndexedMoves& moves, int c
         pass.keep[0] = diagonal ? move.diagKeep.data() : move.plusKeep.data();
         pass.keep[1] = diagonal ? move.plusKeep.data() : move.diagKeep.data();
         kernels.pass[mode][mask & 63](pass);
+    }
+}
+
+void BoardSet::addBlockMoves(const BoardSet& from, const IndexedMoves& moves, size_t first, size_t last,
+                             const Skips* skips)
+{
+    const GatherKernels& kernels = KernelChoice::fastest();
+    const size_t blockWords = moves.blockWords();
+    last = std::min(last, words_.size());
+    const std::vector<IndexedMoves::BlockPiece>& pieces = moves.blockPieces();
+    // Two pieces a cell at most.
+    std::array<const uint64_t*, 2 * MaxCells> whole, kept, keeps;
+    for (size_t block = first / blockWords; block < (last + blockWords - 1) / blockWords; ++block) {
+        if (skips && skips->targetFull && skips->targetFull[block])
+            continue;
+        int wholeCount = 0, keptCount = 0;
+        for (const IndexedMoves::BlockPiece& piece : pieces) {
+            const size_t source = block ^ piece.blockFlip;
+            if (skips && skips->sourceEmpty && skips->sourceEmpty[source])
+                continue;
+            const uint64_t* in = from.words_.data() + source * blockWords;
+            const bool turned = std::popcount(block & piece.ofBlock) % 2 == 1;
+            // Written always and counted where taken: which pieces a block takes follows its
+            // number, too irregular for the processor to guess.
+            whole[size_t(wholeCount)] = in;
+            kept[size_t(keptCount)] = in;
+            keeps[size_t(keptCount)] = piece.keep[turned];
+            wholeCount += int(piece.whole && turned == piece.takenWhenTurned);
+            keptCount += int(!piece.whole);
+        }
+        kernels.merge(words_.data() + block * blockWords, whole.data(), wholeCount, kept.data(), keeps.data(), keptCount,
+                      blockWords);
     }
 }
 

@@ -139,6 +139,35 @@ int64_t settle(uint64_t* __restrict found, uint64_t* __restrict planes, size_t c
     return boards;
 }
 
+void merge(uint64_t* __restrict out, const uint64_t* const* whole, int wholeCount, const uint64_t* const* kept,
+           const uint64_t* const* keeps, int keptCount, size_t count)
+{
+    // Eight fours of the block at a time, held while every source is read into them.
+    constexpr size_t Tile = 32;
+    size_t w = 0;
+    for (; w + Tile <= count; w += Tile) {
+        Quad sum[Tile / 4];
+        for (size_t i = 0; i < Tile / 4; ++i)
+            sum[i] = loadQuad(out + w + 4 * i);
+        for (int k = 0; k < wholeCount; ++k)
+            for (size_t i = 0; i < Tile / 4; ++i)
+                sum[i] |= loadQuad(whole[k] + w + 4 * i);
+        for (int k = 0; k < keptCount; ++k)
+            for (size_t i = 0; i < Tile / 4; ++i)
+                sum[i] |= loadQuad(kept[k] + w + 4 * i) & loadQuad(keeps[k] + w + 4 * i);
+        for (size_t i = 0; i < Tile / 4; ++i)
+            storeQuad(out + w + 4 * i, sum[i]);
+    }
+    for (; w < count; ++w) {
+        uint64_t sum = out[w];
+        for (int k = 0; k < wholeCount; ++k)
+            sum |= whole[k][w];
+        for (int k = 0; k < keptCount; ++k)
+            sum |= kept[k][w] & keeps[k][w];
+        out[w] = sum;
+    }
+}
+
 void image(const uint64_t* __restrict from, uint64_t* __restrict to, size_t count, const uint8_t* wordTo,
            const int* shift, const uint64_t* lower, int exchanges)
 {
@@ -167,7 +196,8 @@ struct Table {
                               {&pass<GatherPass::Runs, Low>...},
                               {&pass<GatherPass::Kept, Low>...}},
                              &settle,
-                             &image};
+                             &image,
+                             &merge};
     }
 };
 

@@ -47,4 +47,34 @@ IndexedMoves::IndexedMoves(const BoardNumbering& numbering)
         }
         moves_.push_back(m);
     }
+    listBlockPieces();
+}
+
+IndexedMoves::IndexedMoves(const IndexedMoves& other)
+    : numbering_(other.numbering_), words_(other.words_), blockWords_(other.blockWords_),
+      blockShift_(other.blockShift_), moves_(other.moves_)
+{
+    listBlockPieces();
+}
+
+void IndexedMoves::listBlockPieces()
+{
+    blockPieces_.clear();
+    for (const Move& m : moves_)
+        for (const bool diagonal : {false, true}) {
+            const uint32_t mask = diagonal ? m.diag : m.plus;
+            if (movesWithinBlock(mask))
+                continue;
+            BlockPiece piece;
+            piece.blockFlip = mask >> blockShift_;
+            piece.ofBlock = m.ofBlock;
+            piece.whole = m.inBlock == 0;
+            // The cell holds the diagonal piece where the turned condition differs from the flip.
+            piece.takenWhenTurned = diagonal != m.flip;
+            const uint64_t* own = (diagonal ? m.diagKeep : m.plusKeep).data();
+            const uint64_t* other = (diagonal ? m.plusKeep : m.diagKeep).data();
+            piece.keep[0] = own;
+            piece.keep[1] = other;
+            blockPieces_.push_back(piece);
+        }
 }

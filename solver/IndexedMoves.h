@@ -29,16 +29,35 @@ public:
         std::array<uint64_t, 64> plusKeep{}, diagKeep{};
     };
 
+    // A piece of a cell whose move flips only bits of the block's number: it takes a whole
+    // block to another, where the condition says the cell holds it.
+    struct BlockPiece {
+        uint32_t blockFlip = 0;
+        // The move's condition, as for Move.
+        uint32_t ofBlock = 0;
+        // Whether the condition lies wholly in the block's number: then the piece takes the
+        // block or not, as the block turns the condition; else, word by word, keep[turned].
+        bool whole = false;
+        bool takenWhenTurned = false;
+        const uint64_t* keep[2] = {nullptr, nullptr};
+    };
+
     explicit IndexedMoves(const BoardNumbering& numbering);
+    IndexedMoves(const IndexedMoves& other);
+    IndexedMoves& operator=(const IndexedMoves& other) = delete;
 
     const BoardNumbering& numbering() const { return numbering_; }
     int moves() const { return int(moves_.size()); }
     const Move& move(int cell) const { return moves_[size_t(cell)]; }
+    const std::vector<BlockPiece>& blockPieces() const { return blockPieces_; }
     size_t words() const { return words_; }
     size_t blockWords() const { return blockWords_; }
     size_t blocks() const { return words_ / blockWords_; }
     // Number bits within a block.
     int blockShift() const { return blockShift_; }
+    // Whether a move that flips the number bits of `mask` moves bits within a block (or only
+    // whole blocks).
+    bool movesWithinBlock(uint32_t mask) const { return (mask & ((uint32_t(1) << blockShift_) - 1)) != 0; }
     // Whether `block`'s number turns the move's condition over.
     static bool turns(const Move& move, size_t block) { return std::popcount(block & move.ofBlock) % 2 == 1; }
 
@@ -48,4 +67,8 @@ private:
     size_t blockWords_;
     int blockShift_;
     std::vector<Move> moves_;
+    std::vector<BlockPiece> blockPieces_;
+
+    // The block pieces of moves_, whose keep patterns they point into.
+    void listBlockPieces();
 };

@@ -197,8 +197,11 @@ int64_t Solver::gather(const BoardSet& layer, BoardSet& next, int distance, Laye
         const size_t first = gatherFrom_[size_t(t)], last = gatherFrom_[size_t(t) + 1];
         for (size_t chunk = first; chunk < last && !stopped(options); chunk += ChunkBlocks) {
             const size_t end = std::min(last, chunk + ChunkBlocks);
+            // The pieces that move whole blocks together, each block written once for them all;
+            // then each piece that moves bits within blocks.
+            next.addBlockMoves(layer, indexed_, chunk * blockWords, end * blockWords, &skips);
             for (int cell = 0; cell < cells; ++cell)
-                next.addMovedBy(layer, indexed_, cell, chunk * blockWords, end * blockWords, &skips);
+                next.addMovedBy(layer, indexed_, cell, chunk * blockWords, end * blockWords, &skips, true);
             for (size_t block = chunk; block < end; ++block)
                 if (symmetry_.canonical(block))
                     foundBy[size_t(t)] += settle(next, distance, block);
