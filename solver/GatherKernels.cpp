@@ -124,18 +124,33 @@ void pass(const GatherPass& p)
 int64_t settle(uint64_t* __restrict found, uint64_t* __restrict planes, size_t count, uint64_t low, uint64_t high,
                uint64_t* unreached)
 {
-    uint64_t left = 0;
+    uint64_t* __restrict lows = planes;
+    uint64_t* __restrict highs = planes + count;
+    Quad left{};
     int64_t boards = 0;
-    for (size_t w = 0; w < count; ++w) {
-        const uint64_t seen = planes[2 * w] | planes[2 * w + 1];
+    size_t w = 0;
+    for (; w + 4 <= count; w += 4) {
+        const Quad lowPlane = loadQuad(lows + w), highPlane = loadQuad(highs + w);
+        const Quad seen = lowPlane | highPlane;
+        const Quad fresh = loadQuad(found + w) & ~seen;
+        storeQuad(found + w, fresh);
+        storeQuad(lows + w, lowPlane | (fresh & low));
+        storeQuad(highs + w, highPlane | (fresh & high));
+        left |= ~(seen | fresh);
+        for (int i = 0; i < 4; ++i)
+            boards += __builtin_popcountll(fresh[i]);
+    }
+    uint64_t unfound = left[0] | left[1] | left[2] | left[3];
+    for (; w < count; ++w) {
+        const uint64_t seen = lows[w] | highs[w];
         const uint64_t fresh = found[w] & ~seen;
         found[w] = fresh;
-        planes[2 * w] |= fresh & low;
-        planes[2 * w + 1] |= fresh & high;
-        left |= ~(seen | fresh);
+        lows[w] |= fresh & low;
+        highs[w] |= fresh & high;
+        unfound |= ~(seen | fresh);
         boards += __builtin_popcountll(fresh);
     }
-    *unreached = left;
+    *unreached = unfound;
     return boards;
 }
 

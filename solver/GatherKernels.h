@@ -36,8 +36,8 @@ struct GatherPass {
 // one this processor runs best.
 struct GatherKernels {
     using Pass = void (*)(const GatherPass& pass);
-    // Over `count` words of a layer just found and the table's two planes for them (interleaved,
-    // two words a word): drops from `found` the boards the planes already hold, adds the rest
+    // Over `count` words of a layer just found and the table's two planes for them (`count`
+    // words of low bits, then `count` of high bits): drops from `found` the boards the planes already hold, adds the rest
     // to the planes as `low` and `high` say (all ones or none each), and returns how many
     // boards that left; `unreached` gets the boards still in neither.
     using Settle = int64_t (*)(uint64_t* found, uint64_t* planes, size_t count, uint64_t low, uint64_t high,

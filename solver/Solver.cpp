@@ -77,10 +77,15 @@ unsigned Solver::code(PackedBoard board) const
         return 0;
     // The table keeps the canonical blocks only; a board elsewhere is as far as its image.
     const uint32_t kept = symmetry_.canonicalNumber(uint32_t(number));
-    const size_t blockWords = indexed_.blockWords();
-    const size_t w = symmetry_.slotOf(kept >> indexed_.blockShift()) * blockWords + (kept >> 6) % blockWords;
+    const size_t low = lowPlaneWord(kept), high = low + indexed_.blockWords();
     const unsigned bit = kept & 63;
-    return unsigned((codes_[2 * w] >> bit) & 1) | unsigned(((codes_[2 * w + 1] >> bit) & 1) << 1);
+    return unsigned((codes_[low] >> bit) & 1) | unsigned(((codes_[high] >> bit) & 1) << 1);
+}
+
+size_t Solver::lowPlaneWord(uint32_t canonicalNumber) const
+{
+    const size_t blockWords = indexed_.blockWords();
+    return 2 * blockWords * symmetry_.slotOf(canonicalNumber >> indexed_.blockShift()) + (canonicalNumber >> 6) % blockWords;
 }
 
 std::vector<size_t> Solver::shares(int threads, bool canonical) const
@@ -232,9 +237,7 @@ void Solver::search(const Options& options)
     const auto home = PackedBoard(numbering().numberOf(target_));
     layer.insert(home);
     // Every symmetry keeps the target, so its block is alone in its orbit: canonical.
-    const size_t homeWord = symmetry_.slotOf(home >> indexed_.blockShift()) * indexed_.blockWords() +
-                            (home >> 6) % indexed_.blockWords();
-    codes_[2 * homeWord] |= uint64_t(1) << (home & 63);
+    codes_[lowPlaneWord(uint32_t(home))] |= uint64_t(1) << (home & 63);
     emptyBlocks_.assign(indexed_.blocks(), 1);
     fullBlocks_.assign(indexed_.blocks(), 0);
     foundIn_.assign(indexed_.blocks(), 0);

@@ -91,14 +91,17 @@ private:
     int64_t copyImage(BoardSet& next, size_t block, bool pushed);
     // 0 for a board never reached, else its distance modulo 3, plus one.
     unsigned code(PackedBoard board) const;
+    // Where the word of the codes' low bits for a number of a canonical block lies in codes_;
+    // the word of their high bits lies a block's words further.
+    size_t lowPlaneWord(uint32_t canonicalNumber) const;
 
     PackedMoves moves_;
     IndexedMoves indexed_;
     BoardSymmetry symmetry_;
     int pattern_;
     PackedBoard target_;
-    // Two words for each word of numbers in a canonical block (BoardSymmetry): the low bits of
-    // the codes, then the high bits.
+    // Two planes for each canonical block (BoardSymmetry), a bit a number each: the block's
+    // words of the codes' low bits, then its words of their high bits.
     WordArray codes_;
     // For each block during the search: the last layer found nothing there; every board there
     // has been reached.
