@@ -39,6 +39,18 @@ void BoardSymmetry::numberSlots()
     for (size_t block = 0; block < source_.size(); ++block)
         if (canonical(block))
             slot_[block] = canonicalBlocks_++;
+    // Each canonical block's images, in a list that runs from imagesFrom_[slot] to the next slot's start.
+    imagesFrom_.assign(canonicalBlocks_ + 1, 0);
+    for (size_t block = 0; block < source_.size(); ++block)
+        if (!canonical(block))
+            ++imagesFrom_[slot_[source_[block].block] + 1];
+    for (size_t slot = 0; slot < canonicalBlocks_; ++slot)
+        imagesFrom_[slot + 1] += imagesFrom_[slot];
+    images_.assign(imagesFrom_.back(), 0);
+    std::vector<size_t> filled(imagesFrom_.begin(), imagesFrom_.end() - 1);
+    for (size_t block = 0; block < source_.size(); ++block)
+        if (!canonical(block))
+            images_[filled[slot_[source_[block].block]]++] = block;
 }
 
 BoardSymmetry::BoardSymmetry(const BoardNumbering& numbering, PackedBoard target, int blockShift)

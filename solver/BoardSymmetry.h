@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The mirrors and the half turn that keep a target, as they act on a search's blocks of
@@ -26,6 +27,12 @@ public:
     // How many blocks are canonical, and where each is kept among them.
     size_t canonicalBlocks() const { return canonicalBlocks_; }
     size_t slotOf(size_t block) const { return slot_[block]; }
+    // The other blocks of a canonical block's orbit, the blocks copied from it.
+    std::span<const size_t> imagesOf(size_t canonicalBlock) const
+    {
+        const size_t slot = slot_[canonicalBlock];
+        return {images_.data() + imagesFrom_[slot], imagesFrom_[slot + 1] - imagesFrom_[slot]};
+    }
     // The number's image in the canonical block of its block's orbit.
     uint32_t canonicalNumber(uint32_t number) const;
     // Fills the block at `to` (blockWords words) with the image of the canonical block at
@@ -60,5 +67,6 @@ private:
     std::vector<Element> elements_;
     std::vector<Source> source_;
     std::vector<size_t> slot_;
+    std::vector<size_t> imagesFrom_, images_;
     size_t canonicalBlocks_ = 0;
 };

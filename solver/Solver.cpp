@@ -88,18 +88,16 @@ size_t Solver::lowPlaneWord(uint32_t canonicalNumber) const
     return 2 * blockWords * symmetry_.slotOf(canonicalNumber >> indexed_.blockShift()) + (canonicalNumber >> 6) % blockWords;
 }
 
-std::vector<size_t> Solver::shares(int threads, bool canonical) const
+std::vector<size_t> Solver::shares(int threads) const
 {
     const size_t blocks = indexed_.blocks();
-    size_t total = 0;
-    for (size_t block = 0; block < blocks; ++block)
-        total += symmetry_.canonical(block) == canonical;
+    const size_t total = symmetry_.canonicalBlocks();
     std::vector<size_t> from(size_t(threads) + 1, blocks);
     from[0] = 0;
     size_t seen = 0;
     int t = 1;
     for (size_t block = 0; block < blocks && t < threads; ++block) {
-        seen += symmetry_.canonical(block) == canonical;
+        seen += symmetry_.canonical(block);
         while (t < threads && seen * size_t(threads) >= total * size_t(t))
             from[size_t(t++)] = block + 1;
     }
@@ -181,12 +179,10 @@ int64_t Solver::gather(const BoardSet& layer, BoardSet& next, int distance, Laye
 {
     const size_t blocks = indexed_.blocks(), blockWords = indexed_.blockWords();
     const int cells = moves_.cells();
-    // Each thread owns a range of the next layer's blocks and gathers into it alone, as many
-    // canonical blocks to gather each and as many images to copy each.
-    if (gatherFrom_.size() != size_t(crew.members()) + 1) {
-        gatherFrom_ = shares(crew.members(), true);
-        copyFrom_ = shares(crew.members(), false);
-    }
+    // Each thread owns a range of the next layer's canonical blocks, as many each, and gathers
+    // into them and writes their images alone.
+    if (gatherFrom_.size() != size_t(crew.members()) + 1)
+        gatherFrom_ = shares(crew.members());
     std::vector<int64_t> foundBy(size_t(crew.members()), 0);
     // Blocks the layer left empty are read by no pass; blocks already full, and those the
     // symmetry copies, are not filled. The empty ones are rewritten as each thread settles its
@@ -207,18 +203,16 @@ int64_t Solver::gather(const BoardSet& layer, BoardSet& next, int distance, Laye
             next.addBlockMoves(layer, indexed_, chunk * blockWords, end * blockWords, &skips);
             for (int cell = 0; cell < cells; ++cell)
                 next.addMovedBy(layer, indexed_, cell, chunk * blockWords, end * blockWords, &skips, true);
+            // Each block settled, then its images copied while it is at hand: no pass of this
+            // layer reads the next layer's blocks, so they may be written as it goes.
             for (size_t block = chunk; block < end; ++block)
-                if (symmetry_.canonical(block))
+                if (symmetry_.canonical(block)) {
                     foundBy[size_t(t)] += settle(next, distance, block);
+                    for (const size_t image : symmetry_.imagesOf(block))
+                        foundBy[size_t(t)] += copyImage(next, image, false);
+                }
         }
     });
-    // Once every canonical block is settled, the others are their images.
-    if (symmetry_.elements() > 0 && !stopped(options))
-        crew.run([&](int t) {
-            for (size_t block = copyFrom_[size_t(t)]; block < copyFrom_[size_t(t) + 1]; ++block)
-                if (!symmetry_.canonical(block))
-                    foundBy[size_t(t)] += copyImage(next, block, false);
-        });
     int64_t found = 0;
     for (int64_t n : foundBy)
         found += n;

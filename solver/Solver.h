@@ -81,8 +81,8 @@ private:
     int64_t gather(const BoardSet& layer, BoardSet& next, int distance, LayerCrew& crew, const Options& options);
     bool stopped(const Options& options) const;
     // Where each of `threads` threads' range of blocks begins, and the end: an even share of
-    // the canonical blocks, or of the others.
-    std::vector<size_t> shares(int threads, bool canonical) const;
+    // the canonical blocks.
+    std::vector<size_t> shares(int threads) const;
     // Keeps the boards of `next` not reached before in `block` as `distance`, and marks the
     // block if it found none or is now full; returns how many boards there were.
     int64_t settle(BoardSet& next, int distance, size_t block);
@@ -108,8 +108,8 @@ private:
     std::vector<uint8_t> emptyBlocks_, fullBlocks_;
     // Boards each block's last layer found there.
     std::vector<int64_t> foundIn_;
-    // Where each thread's blocks begin, to gather and to copy.
-    std::vector<size_t> gatherFrom_, copyFrom_;
+    // Where each thread's blocks begin.
+    std::vector<size_t> gatherFrom_;
     std::vector<int64_t> layers_;
     bool complete_ = false;
 };
