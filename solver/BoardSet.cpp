@@ -128,7 +128,7 @@ void BoardSet::addMovedBy(const BoardSet& from, const IndexedMoves& moves, int c
     }
 }
 
-void BoardSet::addBlockMoves(const BoardSet& from, const IndexedMoves& moves, size_t first, size_t last,
+void BoardSet::setBlockMoves(const BoardSet& from, const IndexedMoves& moves, size_t first, size_t last,
                              const Skips* skips)
 {
     const GatherKernels& kernels = KernelChoice::fastest();

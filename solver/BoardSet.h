@@ -37,13 +37,14 @@ public:
     // [first, last) of this set are written, both on block boundaries (IndexedMoves), so
     // threads that own separate ranges may fill one set at once.
     // `withinBlocksOnly` leaves out the pieces that move whole blocks and no bit within them,
-    // which addBlockMoves takes for every cell at once.
+    // which setBlockMoves takes for every cell at once.
     void addMovedBy(const BoardSet& from, const IndexedMoves& moves, int cell, size_t first, size_t last,
                     const Skips* skips = nullptr, bool withinBlocksOnly = false);
-    // Adds, for every cell, what its pieces that move whole blocks (no bit within a block)
-    // make of `from`, each block of this set written once for all of them. The words as for
-    // addMovedBy.
-    void addBlockMoves(const BoardSet& from, const IndexedMoves& moves, size_t first, size_t last, const Skips* skips);
+    // Sets each block of this set to what, for every cell, its pieces that move whole blocks
+    // (no bit within a block) make of `from`: each block written once for all of them, and
+    // whatever it held before gone. The blocks a skip leaves out keep what they held. The
+    // words as for addMovedBy.
+    void setBlockMoves(const BoardSet& from, const IndexedMoves& moves, size_t first, size_t last, const Skips* skips);
     // Adds every board one click on any cell makes of the boards in the listed words of
     // `from`: the cheaper road while only a few words hold boards.
     void addEveryMoveOf(const BoardSet& from, const IndexedMoves& moves, const std::vector<uint32_t>& fromWords);

@@ -163,7 +163,7 @@ void merge(uint64_t* __restrict out, const uint64_t* const* whole, int wholeCoun
     for (; w + Tile <= count; w += Tile) {
         Quad sum[Tile / 4];
         for (size_t i = 0; i < Tile / 4; ++i)
-            sum[i] = loadQuad(out + w + 4 * i);
+            sum[i] = Quad{};
         for (int k = 0; k < wholeCount; ++k)
             for (size_t i = 0; i < Tile / 4; ++i)
                 sum[i] |= loadQuad(whole[k] + w + 4 * i);
@@ -174,7 +174,7 @@ void merge(uint64_t* __restrict out, const uint64_t* const* whole, int wholeCoun
             storeQuad(out + w + 4 * i, sum[i]);
     }
     for (; w < count; ++w) {
-        uint64_t sum = out[w];
+        uint64_t sum = 0;
         for (int k = 0; k < wholeCount; ++k)
             sum |= whole[k][w];
         for (int k = 0; k < keptCount; ++k)

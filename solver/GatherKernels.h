@@ -47,8 +47,8 @@ struct GatherKernels {
     // above), goes to word wordTo[w] of `to`.
     using Image = void (*)(const uint64_t* from, uint64_t* to, size_t count, const uint8_t* wordTo, const int* shift,
                            const uint64_t* lower, int exchanges);
-    // out[w] |= whole[k][w] for every k, and |= kept[k][w] & keeps[k][w] for every k, over
-    // `count` words: all the sources of one block that a move takes with no bit moved.
+    // out[w] = the union of whole[k][w] for every k and of kept[k][w] & keeps[k][w] for every
+    // k, over `count` words: all the sources of one block that a move takes with no bit moved.
     using Merge = void (*)(uint64_t* out, const uint64_t* const* whole, int wholeCount, const uint64_t* const* kept,
                            const uint64_t* const* keeps, int keptCount, size_t count);
     const char* name;

@@ -118,7 +118,7 @@ int64_t Solver::settle(BoardSet& next, int distance, size_t block)
     return found;
 }
 
-int64_t Solver::copyImage(BoardSet& next, size_t block, bool pushed)
+int64_t Solver::copyImage(BoardSet& next, size_t block)
 {
     const size_t source = symmetry_.sourceOf(block);
     emptyBlocks_[block] = emptyBlocks_[source];
@@ -127,7 +127,7 @@ int64_t Solver::copyImage(BoardSet& next, size_t block, bool pushed)
     uint64_t* found = next.data() + block * blockWords;
     if (!emptyBlocks_[source])
         symmetry_.copyImage(block, next.data() + source * blockWords, found);
-    else if (pushed)
+    else
         std::fill(found, found + blockWords, 0);
     return foundIn_[source];
 }
@@ -167,7 +167,7 @@ int64_t Solver::push(const BoardSet& layer, BoardSet& next, const std::vector<ui
         if (!reached[block])
             continue;
         if (!symmetry_.canonical(block))
-            found += copyImage(next, block, true);
+            found += copyImage(next, block);
         for (size_t w = block * blockWords; w < (block + 1) * blockWords; ++w)
             if (next.word(w))
                 nextHolding.push_back(uint32_t(w));
@@ -200,7 +200,7 @@ int64_t Solver::gather(const BoardSet& layer, BoardSet& next, int distance, Laye
             const size_t end = std::min(last, chunk + ChunkBlocks);
             // The pieces that move whole blocks together, each block written once for them all;
             // then each piece that moves bits within blocks.
-            next.addBlockMoves(layer, indexed_, chunk * blockWords, end * blockWords, &skips);
+            next.setBlockMoves(layer, indexed_, chunk * blockWords, end * blockWords, &skips);
             for (int cell = 0; cell < cells; ++cell)
                 next.addMovedBy(layer, indexed_, cell, chunk * blockWords, end * blockWords, &skips, true);
             // Each block settled, then its images copied while it is at hand: no pass of this
@@ -209,7 +209,7 @@ int64_t Solver::gather(const BoardSet& layer, BoardSet& next, int distance, Laye
                 if (symmetry_.canonical(block)) {
                     foundBy[size_t(t)] += settle(next, distance, block);
                     for (const size_t image : symmetry_.imagesOf(block))
-                        foundBy[size_t(t)] += copyImage(next, image, false);
+                        foundBy[size_t(t)] += copyImage(next, image);
                 }
         }
     });
@@ -254,10 +254,12 @@ void Solver::search(const Options& options)
     for (int d = 1;; ++d) {
         if (stopped(options))
             return;
+        // A gathered layer writes every block of `next` whole (gather), so only a push needs
+        // the layer before it cleared.
         if (staleKnown)
             for (const uint32_t w : stale)
                 next.data()[w] = 0;
-        else
+        else if (sparse)
             next.clear();
         std::vector<uint32_t> nextHolding;
         int64_t found = 0;

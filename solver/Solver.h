@@ -87,8 +87,8 @@ private:
     // block if it found none or is now full; returns how many boards there were.
     int64_t settle(BoardSet& next, int distance, size_t block);
     // The same for a block the symmetry copies from its canonical block, settled before (the
-    // table keeps canonical blocks only); `pushed` where the block may hold boards of its own.
-    int64_t copyImage(BoardSet& next, size_t block, bool pushed);
+    // table keeps canonical blocks only). The block is written whole.
+    int64_t copyImage(BoardSet& next, size_t block);
     // 0 for a board never reached, else its distance modulo 3, plus one.
     unsigned code(PackedBoard board) const;
     // Where the word of the codes' low bits for a number of a canonical block lies in codes_;
