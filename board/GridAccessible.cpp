@@ -30,7 +30,7 @@ QString GridAccessible::text(QAccessible::Text t) const
     if (!grid_)
         return {};
     if (t == QAccessible::Name)
-        return grid_->name();
+        return grid_->nameTold() ? grid_->name() : QString();
     if (t == QAccessible::Description && grid_->playable())
         // Told once, as the keys reach the board: each cell then says only where it is, its
         // piece and whether it matches.

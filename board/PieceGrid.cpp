@@ -119,6 +119,7 @@ bool PieceGrid::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
+            meetKeys();
             return keys_->press(key->key(), key->modifiers());
         }
         case QEvent::FocusIn: {
@@ -150,6 +151,15 @@ bool PieceGrid::eventFilter(QObject* watched, QEvent* event)
         setCursorShown(false);
     }
     return false;
+}
+
+void PieceGrid::meetKeys()
+{
+    if (keysMet_)
+        return;
+    keysMet_ = true;
+    QAccessibleEvent renamed(view_.data(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void PieceGrid::pressAtCursor()

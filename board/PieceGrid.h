@@ -33,6 +33,11 @@ public:
 
     QWidget* view() const { return view_; }
     QString name() const { return name_; }
+    // Whether assistive tools are told the grid's name: always for the target; for the board
+    // until the player's first key on it. From then on each cell says where it is, and the
+    // board's name, said again as their context each time the focus comes back, would only
+    // repeat what the player knows.
+    bool nameTold() const { return !playable_ || !keysMet_; }
     bool playable() const { return playable_; }
     int size() const override;
     int cellCount() const { return size() * size(); }
@@ -78,6 +83,8 @@ private:
     void updateCursorFrame();
     PieceImage* frontAt(int cell) const;
     void notify(int cell, News news);
+    // The first key on the board: its name is no longer told (nameTold).
+    void meetKeys();
 
     QPointer<QWidget> view_;
     Pictures plus_;
@@ -90,6 +97,7 @@ private:
     int row_ = 0;
     int column_ = 0;
     bool keyboardUsed_ = false;
+    bool keysMet_ = false;
     // The piece assistive tools were last told of at each cell (true: plus), and whether
     // they have been told at all.
     std::array<bool, MaxCells> toldPlus_{};

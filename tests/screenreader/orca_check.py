@@ -288,7 +288,11 @@ for size, pattern in GAMES:
     heard_target = sum(1 << c for c in cells_in(told.split("ほかは")[0], size)) if "すべて" not in told else 0
     if heard_target != reckoning.target:
         fail(f"{game}: the target heard, {heard_target}, is not the pattern's, {reckoning.target}")
+    since = len(heard())
     reached = key("Return", r"(\d)行(\d)列", f"{game}: OK, the board again")
+    # Back on the board, the cell is what the player is on; the board was named when met.
+    if any("盤" in line for line in heard()[since:]):
+        fail(f"{game}: back on the board from 設定, the board's name was said again: {heard()[since:]}")
     cursor = (int(reached.group(1)) - 1) * size + int(reached.group(2)) - 1
     key("F10", r"スタート", f"{game}: F10 to deal")
     differ = key("Return", r"notification ゲーム開始 回数 0 (不一致 \d+マス.*)", f"{game}: the deal, its cells told").group(1)

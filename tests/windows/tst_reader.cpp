@@ -65,6 +65,7 @@ private slots:
     void thePlayPageQuotesWhatTheGameSays_data();
     void thePlayPageQuotesWhatTheGameSays();
     void aHighlightedBarItemIsToldAsTheFocusNotTheBar();
+    void theBoardIsNamedUntilTheFirstKeyOnIt();
     void targetKeyTellsTheTargetsPieceAtTheCursor_data();
     void targetKeyTellsTheTargetsPieceAtTheCursor();
 
@@ -420,6 +421,22 @@ void ReaderTest::thePlayPageQuotesWhatTheGameSays()
 
 // The about box a deal renames while hidden is met afresh when shown: its renames reach no
 // reader, while the main window's do, and the box's own once it is shown.
+// Each cell says where it is; the board's name, said again as the cells' context each time the
+// focus comes back to them (from a box, the settings, the menus), would only repeat it.
+void ReaderTest::theBoardIsNamedUntilTheFirstKeyOnIt()
+{
+    closeWindow();
+    openWindow();
+    Form1& w = *window_;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.Picture1);
+    QAccessibleInterface* target = QAccessible::queryAccessibleInterface(w.Picture2);
+    QCOMPARE(board->text(QAccessible::Name), QString("盤"));
+    QTest::keyClick(w.Picture1, Qt::Key_Right);
+    QCOMPARE(board->text(QAccessible::Name), QString());
+    QCOMPARE(target->text(QAccessible::Name), QString("完成図"));
+    QVERIFY(!board->text(QAccessible::Description).isEmpty());
+}
+
 void ReaderTest::aHiddenWindowsRenamesReachNoReader()
 {
     ReaderEventLog log;
