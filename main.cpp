@@ -1,8 +1,8 @@
 #include "platform/QtPlatform.h"
 #include "startup/DisplayGuard.h"
+#include "startup/ProgramSetup.h"
 #include "startup/StartupChecks.h"
 #include "ui/Form1.h"
-#include "startup/ProgramSetup.h"
 
 #include <QApplication>
 #include <string>

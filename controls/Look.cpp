@@ -35,18 +35,23 @@ int Look::widthForTitle(const QWidget& window)
     const int barHeight = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
     // The window manager's title font is not zoomed with the window's own.
     const int title = qRound(QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) / Zoom::factor());
-    // On Wayland Qt draws the title bar itself: the title is centred across the whole bar, and
-    // its three buttons on the right keep it from reaching there, so the same room is left on
-    // both sides of it.
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+    // Where Qt draws the title bar itself, the title is centred across the whole bar, and its
+    // three buttons on the right keep it from reaching there, so the same room is left on both
+    // sides of it.
+    if (titleBarDrawnByQt())
         return title + 2 * WaylandTitleButtonsWidth;
     return title + 5 * barHeight;
+}
+
+bool Look::titleBarDrawnByQt()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
 }
 
 void Look::fixSizeKeepingTitle(QWidget& window)
 {
     QSize size = window.size();
-    if (Zoom::factor() < 1)
+    if (Zoom::factor() < 1 || titleBarDrawnByQt())
         size.setWidth(std::max(size.width(), widthForTitle(window)));
     window.setFixedSize(size);
 }

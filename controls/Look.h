@@ -18,8 +18,11 @@ public:
     static int widthForTitle(const QWidget& window);
     // What Qt's own Wayland title bar gives its three buttons on the right, with their margins.
     static constexpr int WaylandTitleButtonsWidth = 80;
-    // Fixes a dialog at the size its twips give it. Zoomed out, a dialog narrower than its
-    // title needs is widened to it, the room going to the right of what it shows; at full
-    // size every dialog is wide enough already and keeps its size.
+    // On Wayland, where Qt draws the windows' title bars itself rather than a window manager.
+    static bool titleBarDrawnByQt();
+    // Fixes a dialog at the size its twips give it. Zoomed out, or where Qt's own title bar
+    // keeps more room for its buttons, a dialog narrower than its title needs is widened to it,
+    // the room going to the right of what it shows; at full size under a window manager every
+    // dialog is wide enough already and keeps its size.
     static void fixSizeKeepingTitle(QWidget& window);
 };

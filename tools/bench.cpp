@@ -15,8 +15,8 @@
 #include "help/HelpWindow.h"
 #include "platform/QtPlatform.h"
 #include "platform/WinHelp.h"
-#include "ui/Form1.h"
 #include "startup/ProgramSetup.h"
+#include "ui/Form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -15,9 +15,9 @@
 #include "help/HelpDesk.h"
 #include "help/HelpWindow.h"
 #include "platform/QtPlatform.h"
+#include "startup/ProgramSetup.h"
 #include "startup/StartupSettings.h"
 #include "ui/Form1.h"
-#include "startup/ProgramSetup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

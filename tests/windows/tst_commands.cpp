@@ -14,9 +14,9 @@
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "dialogs/HistoryStrip.h"
+#include "startup/ProgramSetup.h"
 #include "ui/Form1.h"
 #include "windowguards/HeldCloseKeyGuard.h"
-#include "startup/ProgramSetup.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -18,8 +18,8 @@
 #include "dialogs/Form3.h"
 #include "dialogs/HistoryStrip.h"
 #include "solver/Solver.h"
-#include "ui/Form1.h"
 #include "startup/ProgramSetup.h"
+#include "ui/Form1.h"
 #include "words/ListenerMessages.h"
 
 #include <QAccessible>

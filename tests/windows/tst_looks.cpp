@@ -12,11 +12,12 @@
 #include "controls/Twips.h"
 #include "controls/Zoom.h"
 #include "core/GameState.h"
+#include "core/GameTexts.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "platform/QtPlatform.h"
-#include "ui/Form1.h"
 #include "startup/ProgramSetup.h"
+#include "ui/Form1.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -69,8 +70,8 @@ private slots:
     void messageBoxTextKeepsEvenMargins();
     void buttonsLookAsFusionDrawsThem_data();
     void buttonsLookAsFusionDrawsThem();
-    void dialogsKeepTheirWholeTitleWhenZoomedOut_data();
-    void dialogsKeepTheirWholeTitleWhenZoomedOut();
+    void dialogsKeepTheirWholeTitle_data();
+    void dialogsKeepTheirWholeTitle();
     void zoomedOutWindowIsTheDesignShrunk_data();
     void zoomedOutWindowIsTheDesignShrunk();
     void windowsMadeAnewLeaveNoPicturesBehind_data();
@@ -365,25 +366,42 @@ void addZoomedOutRows()
 }
 } // namespace
 
-void LooksTest::dialogsKeepTheirWholeTitleWhenZoomedOut_data()
+void LooksTest::dialogsKeepTheirWholeTitle_data()
 {
     addZoomedOutRows();
+    // At full size the twips leave room enough for a window manager's title; Qt's own title
+    // bar keeps more for its buttons.
+    if (Look::titleBarDrawnByQt())
+        QTest::newRow("1") << 1.0;
 }
 
-void LooksTest::dialogsKeepTheirWholeTitleWhenZoomedOut()
+// Under a window manager, and under Wayland where Qt draws the title bar (wayland_titles_check
+// runs this there, and says which it wants).
+void LooksTest::dialogsKeepTheirWholeTitle()
 {
     QFETCH(double, zoom);
+    const QByteArray platform = qgetenv("TUMBLET_EXPECT_PLATFORM");
+    if (!platform.isEmpty())
+        QCOMPARE(QGuiApplication::platformName(), QString(platform));
     Zoom::set(zoom);
     ProgramSetup::apply();
     QWidget owner;
-    const std::unique_ptr<QWidget> dialogs[] = {std::make_unique<Form2>(&owner),
-                                               std::make_unique<Form3>(&owner)};
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<Form2>(&owner));
+    windows.push_back(std::make_unique<Form3>(&owner));
+    const std::pair<int, std::string> boxes[] = {{GameDisplay::StyleOk, GameTexts::completion(true, 12)},
+                                                 {GameDisplay::StyleYesNoExclamation, GameTexts::giveUpQuestion()},
+                                                 {GameDisplay::StyleOkCancelInformation, GameTexts::exitQuestion()}};
+    for (const auto& [style, text] : boxes) {
+        windows.push_back(QtPlatform::buildMessageBox(&owner, GameTexts::boxTitle(), text, style));
+        windows.back()->adjustSize();
+    }
     QStringList cut;
-    for (const std::unique_ptr<QWidget>& dialog : dialogs) {
+    for (const std::unique_ptr<QWidget>& window : windows) {
         // The same room a message box keeps beside an openbox title bar's icon and buttons.
-        if (dialog->width() < Look::widthForTitle(*dialog))
-            cut << QString("%1 is %2 px wide, its title needs %3").arg(dialog->objectName()).arg(dialog->width())
-                       .arg(Look::widthForTitle(*dialog));
+        if (window->width() < Look::widthForTitle(*window))
+            cut << QString("%1 is %2 px wide, its title needs %3").arg(window->objectName()).arg(window->width())
+                       .arg(Look::widthForTitle(*window));
     }
     Zoom::set(1);
     ProgramSetup::apply();

@@ -12,8 +12,8 @@
 #include "controls/Twips.h"
 #include "core/GameState.h"
 #include "core/TargetPatterns.h"
-#include "ui/Form1.h"
 #include "startup/ProgramSetup.h"
+#include "ui/Form1.h"
 
 #include <QAction>
 #include <QLabel>
