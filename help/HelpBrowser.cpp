@@ -157,10 +157,27 @@ void HelpBrowser::focusInEvent(QFocusEvent* event)
 
 bool HelpBrowser::focusNextPrevChild(bool next)
 {
-    const bool stayed = QTextBrowser::focusNextPrevChild(next);
-    // Staying in the page means a link is now selected; leaving it, another widget has the focus.
+    const QTextCursor before = textCursor();
+    if (!QTextBrowser::focusNextPrevChild(next))
+        return false;
+    if (!hasFocus())
+        return true;
+    // Staying in the page means a link is now selected. Back from the first link Qt selects it
+    // again: the page is left then, as it is forward from the last one.
     const QTextCursor cursor = textCursor();
-    if (stayed && hasFocus() && cursor.hasSelection() && cursor.charFormat().isAnchor())
+    if (before.hasSelection() && cursor.selectionStart() == before.selectionStart()
+        && cursor.selectionEnd() == before.selectionEnd())
+        return QTextEdit::focusNextPrevChild(next);
+    if (cursor.hasSelection() && selectsLink(cursor))
         emit linkFocused(cursor.selectedText().simplified());
-    return stayed;
+    return true;
+}
+
+bool HelpBrowser::selectsLink(const QTextCursor& selection)
+{
+    // A cursor's format is that of the character before it: the selection's first character is
+    // the one after its start, whichever way the selection was made.
+    QTextCursor first(selection);
+    first.setPosition(selection.selectionStart() + 1);
+    return first.charFormat().isAnchor();
 }

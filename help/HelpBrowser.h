@@ -45,6 +45,8 @@ private:
     // before it is decoded where its format says its size.
     static QImage decodedWithinBounds(const QByteArray& data);
     void followLink(const QUrl& link);
+    // Whether the selection starts on a link: as Tab selects it, or Shift+Tab.
+    static bool selectsLink(const QTextCursor& selection);
     void refuse(const QUrl& url);
     // A page of the collection's own namespace that the collection does not hold.
     void showMissing(const QUrl& url);

@@ -3,6 +3,7 @@
 #include "CollectionCheck.h"
 #include "HelpBrowser.h"
 #include "HelpWords.h"
+#include "QuietCurrentEntry.h"
 #include "controls/Announcer.h"
 #include "controls/Zoom.h"
 
@@ -223,8 +224,10 @@ void HelpWindow::markPageShown(const QUrl& source)
     QUrl page = source;
     page.setFragment(QString());
     const QModelIndex shown = page.isEmpty() ? QModelIndex() : contents->indexOf(page);
-    if (shown.isValid() && shown != contents->currentIndex())
+    if (shown.isValid() && shown != contents->currentIndex()) {
+        const QuietCurrentEntry quiet(contents);
         contents->setCurrentIndex(shown);
+    }
 }
 
 void HelpWindow::buildContentsTab()

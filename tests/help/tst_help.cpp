@@ -39,6 +39,7 @@ private slots:
     void onlyBranchesOfTheContentsAreOpen();
     void aReaderMovesThroughThePageLineByLine();
     void aReaderReadsAPageByItsLinesOfText();
+    void everyLinkIsToldByTabAndShiftTab();
     void aMissingPageSaysSo();
     void theContentsFollowThePageShown();
     void aPagesPicturesKeepWithinTheirBoundTogether();
@@ -713,7 +714,8 @@ void HelpTest::aPagesPicturesKeepWithinTheirBoundTogether()
     }
 }
 
-// The contents tree marks the page shown when a link on a page was followed.
+// The contents tree marks the page shown when a link on a page was followed, by the mouse or
+// by the keys; the keys stay on the page, where the player reads on.
 void HelpTest::theContentsFollowThePageShown()
 {
     window_->Index->trigger();
@@ -726,6 +728,52 @@ void HelpTest::theContentsFollowThePageShown()
     QHelpContentItem* marked = help->engine().contentModel()->contentItemAt(contents->currentIndex());
     QVERIFY2(marked && marked->url().toString().endsWith("tips.html"),
              qPrintable(marked ? marked->url().toString() : QString("no entry")));
+
+    HelpBrowser* page = help->browser();
+    QApplication::setActiveWindow(help);
+    page->setFocus(Qt::TabFocusReason);
+    QVERIFY(page->hasFocus());
+    const QUrl before = page->source();
+    QTest::keyClick(page, Qt::Key_Tab);
+    QTest::keyClick(page, Qt::Key_Return);
+    QTRY_VERIFY(page->source() != before);
+    QApplication::processEvents();
+    QVERIFY2(page->hasFocus(), qPrintable(QString("after a link followed by the keys the focus is on %1")
+                                              .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing")));
+    marked = help->engine().contentModel()->contentItemAt(contents->currentIndex());
+    QVERIFY(marked && marked->url().adjusted(QUrl::RemoveFragment) == page->source().adjusted(QUrl::RemoveFragment));
+}
+
+// Tab and Shift+Tab each tell the link they reach, and leave the page past its last or its first.
+void HelpTest::everyLinkIsToldByTabAndShiftTab()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QVERIFY(help && help->isUsable());
+    waitForContents();
+    HelpBrowser* page = help->browser();
+    page->setSource(page->source().resolved(QUrl("play.html")));
+    QTRY_VERIFY(page->source().toString().endsWith("play.html"));
+    const QStringList links = {"目次", "キャラクタと反転ポイント", "解き方のこつ"};
+    QApplication::setActiveWindow(help);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        page->setFocus(Qt::OtherFocusReason);
+        page->moveCursor(QTextCursor::Start);
+        QVERIFY(page->hasFocus());
+        QSignalSpy told(page, &HelpBrowser::linkFocused);
+        QStringList heard;
+        for (int i = 0; i < links.size() && page->hasFocus(); ++i) {
+            QTest::keyClick(page, key);
+            heard << (told.isEmpty() ? QString("nothing") : told.takeFirst().first().toString());
+        }
+        QStringList expected = links;
+        if (key == Qt::Key_Backtab)
+            std::reverse(expected.begin(), expected.end());
+        QCOMPARE(heard, expected);
+        QTest::keyClick(page, key);
+        QVERIFY2(!page->hasFocus(), qPrintable(QString("%1 past the last link stays on the page").arg(key == Qt::Key_Tab ? "Tab" : "Shift+Tab")));
+        QVERIFY(told.isEmpty());
+    }
 }
 
 void HelpTest::aMissingPageSaysSo()
