@@ -26,6 +26,20 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace {
+// The tabs' pages lie in a stack of Qt's own, which a reader would name "layered pane" each time
+// the focus enters a tab. Told as a plain group with no name, it is passed over.
+QAccessibleInterface* tabStackAsGroup(const QString& className, QObject* object)
+{
+    auto* stack = qobject_cast<QWidget*>(object);
+    if (className != QLatin1String("QStackedWidget") || !stack
+        || stack->objectName() != QLatin1String("qt_tabwidget_stackedwidget")
+        || stack->window()->objectName() != QLatin1String("HelpWindow"))
+        return nullptr;
+    return new QAccessibleWidget(stack, QAccessible::Grouping);
+}
+} // namespace
+
 HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, QWidget* owner,
                        const QString& nameSpace)
     : QWidget(owner, Qt::Window), helpName_(helpName)
@@ -47,6 +61,8 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& helpName, Q
     layout->addWidget(toolbar);
     auto* splitter = new QSplitter(this);
     layout->addWidget(splitter, 1);
+    static const bool tabStackTold = (QAccessible::installFactory(&tabStackAsGroup), true);
+    Q_UNUSED(tabStackTold);
     tabs_ = new QTabWidget(splitter);
     tabs_->setObjectName("tabs");
     browser_ = new HelpBrowser(*engine_, splitter);

@@ -24,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTextDocument>
+#include <QStackedWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@ private slots:
     void onlyBranchesOfTheContentsAreOpen();
     void aReaderMovesThroughThePageLineByLine();
     void aReaderReadsAPageByItsLinesOfText();
+    void theTabsPagesLieInNoNamedStack();
     void everyLinkIsToldByTabAndShiftTab();
     void aMissingPageSaysSo();
     void theContentsFollowThePageShown();
@@ -742,6 +744,22 @@ void HelpTest::theContentsFollowThePageShown()
                                               .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing")));
     marked = help->engine().contentModel()->contentItemAt(contents->currentIndex());
     QVERIFY(marked && marked->url().adjusted(QUrl::RemoveFragment) == page->source().adjusted(QUrl::RemoveFragment));
+}
+
+// Each stop of the window is told as what it is: the stack Qt keeps the tabs' pages in is a
+// nameless group a reader passes over, not a "layered pane" said as each tab is entered.
+void HelpTest::theTabsPagesLieInNoNamedStack()
+{
+    window_->Index->trigger();
+    HelpWindow* help = helpWindow();
+    QVERIFY(help);
+    auto* stack = help->findChild<QStackedWidget*>("qt_tabwidget_stackedwidget");
+    QVERIFY(stack);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(stack);
+    QVERIFY(told);
+    QCOMPARE(told->role(), QAccessible::Grouping);
+    QCOMPARE(told->text(QAccessible::Name), QString());
+    QVERIFY(told->childCount() >= 2);
 }
 
 // Tab and Shift+Tab each tell the link they reach, and leave the page past its last or its first.
