@@ -139,14 +139,14 @@ key, column = ("Left", column - 1) if column == 3 else ("Right", column + 1)
 press(key, rf"{row}行{column}列", f"{key} after the settings")
 
 
-# Seven dealt games solved by ear without the hint, settings included, as a blind player would:
+# Ten dealt games over the three sizes solved by ear without the hint, settings included, as a blind player would:
 # the target is told as the pattern is chosen, the board by the deal's news; the plan is the
 # player's own reckoning (tumblet-distances, beside the game: how far a board is from the
 # target, never the game's hint key); the cursor moved by the fewest keys, each cell heard as it
 # is reached. The keys are counted against the inputs a sighted player gives the same games:
 # a click on 設定, on the size and the pattern when they change, on OK, on ゲーム and スタート,
 # one a move, and OK on the completion box.
-GAMES = [(3, 2), (3, 4), (3, 5), (4, 5), (4, 3), (4, 1), (5, 3)]
+GAMES = [(3, 2), (3, 4), (3, 5), (4, 5), (4, 3), (4, 1), (5, 3), (5, 5), (5, 1), (4, 2)]
 MOVING = ("Down", "Up", "Right", "Left", "Home", "End", "Prior", "Next", "ctrl+Home", "ctrl+End")
 distances_tool = os.path.join(os.path.dirname(os.path.abspath(program)), "tumblet-distances")
 
