@@ -112,6 +112,8 @@ void BoardSet::addMovedBy(const BoardSet& from, const IndexedMoves& moves, int c
     if (skips) {
         pass.sourceEmpty = skips->sourceEmpty;
         pass.targetFull = skips->targetFull;
+        pass.fill = skips->fill;
+        pass.fillCount = skips->fillCount;
     }
     const GatherPass::Mode mode = move.inBlock == 0 ? GatherPass::Whole : move.run ? GatherPass::Runs : GatherPass::Kept;
     for (const bool diagonal : {false, true}) {
@@ -137,8 +139,12 @@ void BoardSet::setBlockMoves(const BoardSet& from, const IndexedMoves& moves, si
     const std::vector<IndexedMoves::BlockPiece>& pieces = moves.blockPieces();
     // Two pieces a cell at most.
     std::array<const uint64_t*, 2 * MaxCells> whole, kept, keeps;
-    for (size_t block = first / blockWords; block < (last + blockWords - 1) / blockWords; ++block) {
-        if (skips && skips->targetFull && skips->targetFull[block])
+    const bool listed = skips && skips->fill;
+    const size_t firstBlock = first / blockWords;
+    const size_t count = listed ? skips->fillCount : (last + blockWords - 1) / blockWords - firstBlock;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t block = listed ? skips->fill[k] : firstBlock + k;
+        if (!listed && skips && skips->targetFull && skips->targetFull[block])
             continue;
         int wholeCount = 0, keptCount = 0;
         for (const IndexedMoves::BlockPiece& piece : pieces) {

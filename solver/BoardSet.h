@@ -18,6 +18,10 @@ public:
     struct Skips {
         const uint8_t* sourceEmpty = nullptr;
         const uint8_t* targetFull = nullptr;
+        // Where not null, the only blocks to fill (`fillCount`, in order, within the words a
+        // pass is given), in place of looking at targetFull.
+        const uint32_t* fill = nullptr;
+        size_t fillCount = 0;
     };
 
     explicit BoardSet(int bits);

@@ -101,9 +101,11 @@ template <GatherPass::Mode Mode, unsigned Low>
 void pass(const GatherPass& p)
 {
     const size_t words = p.blockWords;
-    for (size_t block = p.firstBlock; block < p.lastBlock; ++block) {
+    const size_t count = p.fill ? p.fillCount : p.lastBlock - p.firstBlock;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t block = p.fill ? p.fill[k] : p.firstBlock + k;
         const size_t source = block ^ p.blockFlip;
-        if ((p.targetFull && p.targetFull[block]) || (p.sourceEmpty && p.sourceEmpty[source]))
+        if ((!p.fill && p.targetFull && p.targetFull[block]) || (p.sourceEmpty && p.sourceEmpty[source]))
             continue;
         const bool side = sideOf(block, p.ofBlock);
         uint64_t* out = p.out + block * words;

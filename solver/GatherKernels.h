@@ -30,6 +30,10 @@ struct GatherPass {
     // Either may be null.
     const uint8_t* sourceEmpty;
     const uint8_t* targetFull;
+    // Where not null, the blocks of `out` to fill, `fillCount` of them, in place of the range
+    // and targetFull.
+    const uint32_t* fill;
+    size_t fillCount;
 };
 
 // The loops built once for each vector width the processor may offer; KernelChoice takes the

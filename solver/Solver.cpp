@@ -191,13 +191,20 @@ int64_t Solver::gather(const BoardSet& layer, BoardSet& next, int distance, Laye
     std::vector<uint8_t> passOver(blocks);
     for (size_t block = 0; block < blocks; ++block)
         passOver[block] = fullBlocks_[block] || !symmetry_.canonical(block);
-    const BoardSet::Skips skips{empty.data(), passOver.data()};
     // A chunk of the next layer small enough to stay in the processor's nearest cache gathers
     // from every cell's move before the next chunk begins.
     crew.run([&](int t) {
         const size_t first = gatherFrom_[size_t(t)], last = gatherFrom_[size_t(t) + 1];
+        std::vector<uint32_t> fill;
+        fill.reserve(ChunkBlocks);
         for (size_t chunk = first; chunk < last && !stopped(options); chunk += ChunkBlocks) {
             const size_t end = std::min(last, chunk + ChunkBlocks);
+            // The chunk's blocks to fill, listed once for every pass over it.
+            fill.clear();
+            for (size_t block = chunk; block < end; ++block)
+                if (!passOver[block])
+                    fill.push_back(uint32_t(block));
+            BoardSet::Skips skips{empty.data(), passOver.data(), fill.data(), fill.size()};
             // The pieces that move whole blocks together, each block written once for them all;
             // then each piece that moves bits within blocks.
             next.setBlockMoves(layer, indexed_, chunk * blockWords, end * blockWords, &skips);
