@@ -150,7 +150,7 @@ std::vector<uint8_t> Solver::blocksReached(const std::vector<uint32_t>& fromWord
 }
 
 int64_t Solver::push(const BoardSet& layer, BoardSet& next, const std::vector<uint32_t>& holding,
-                     std::vector<uint32_t>& nextHolding, int distance)
+                     std::vector<uint32_t>& nextHolding, int distance, int64_t listBelow)
 {
     next.addEveryMoveOf(layer, indexed_, holding);
     const std::vector<uint8_t> reached = blocksReached(holding);
@@ -163,15 +163,16 @@ int64_t Solver::push(const BoardSet& layer, BoardSet& next, const std::vector<ui
         else if (symmetry_.canonical(block))
             found += settle(next, distance, block);
     }
-    for (size_t block = 0; block < reached.size(); ++block) {
-        if (!reached[block])
-            continue;
-        if (!symmetry_.canonical(block))
+    for (size_t block = 0; block < reached.size(); ++block)
+        if (reached[block] && !symmetry_.canonical(block))
             found += copyImage(next, block);
-        for (size_t w = block * blockWords; w < (block + 1) * blockWords; ++w)
-            if (next.word(w))
-                nextHolding.push_back(uint32_t(w));
-    }
+    if (found >= listBelow)
+        return found;
+    for (size_t block = 0; block < reached.size(); ++block)
+        if (reached[block])
+            for (size_t w = block * blockWords; w < (block + 1) * blockWords; ++w)
+                if (next.word(w))
+                    nextHolding.push_back(uint32_t(w));
     return found;
 }
 
@@ -248,6 +249,9 @@ void Solver::search(const Options& options)
         options.layerSeen(0, layer);
     const size_t words = layer.words();
     const int threads = LayerCrew::membersFor(words, options.threads);
+    // A layer of fewer boards is pushed (SparseSharePerThread).
+    const size_t share = SparseSharePerThread * size_t(threads);
+    const auto pushedBelow = int64_t((words + share - 1) / share);
     // The words the layer's boards lie in, where known; likewise for the boards `next` still
     // holds from the layer before, so it is cleared word by word while the layers are small.
     std::vector<uint32_t> holding = {uint32_t(home >> 6)}, stale;
@@ -271,7 +275,7 @@ void Solver::search(const Options& options)
         std::vector<uint32_t> nextHolding;
         int64_t found = 0;
         if (sparse) {
-            found = push(layer, next, holding, nextHolding, d);
+            found = push(layer, next, holding, nextHolding, d, pushedBelow);
         } else {
             if (!crew)
                 crew = std::make_unique<LayerCrew>(threads);
@@ -291,8 +295,9 @@ void Solver::search(const Options& options)
         stale = std::move(holding);
         staleKnown = holdingKnown;
         holding = std::move(nextHolding);
-        holdingKnown = sparse;
-        sparse = size_t(found) * SparseSharePerThread * size_t(threads) < words;
+        // A push lists the new layer's words only when that layer is pushed in its turn.
+        holdingKnown = sparse && found < pushedBelow;
+        sparse = found < pushedBelow;
         if (sparse && !holdingKnown) {
             holding = wordsHoldingBoards(layer);
             holdingKnown = true;

@@ -73,9 +73,10 @@ public:
 private:
     void search(const Options& options);
     // One layer found from the words of `layer` listed in `holding`, word by word, and the words
-    // of the new layer listed in `nextHolding`. Returns the new layer's boards.
+    // of the new layer listed in `nextHolding` where it has fewer than `listBelow` boards (and
+    // is pushed in its turn). Returns the new layer's boards.
     int64_t push(const BoardSet& layer, BoardSet& next, const std::vector<uint32_t>& holding,
-                 std::vector<uint32_t>& nextHolding, int distance);
+                 std::vector<uint32_t>& nextHolding, int distance, int64_t listBelow);
     std::vector<uint8_t> blocksReached(const std::vector<uint32_t>& fromWords) const;
     // One layer gathered by the crew over every block. Returns the new layer's boards.
     int64_t gather(const BoardSet& layer, BoardSet& next, int distance, LayerCrew& crew, const Options& options);
