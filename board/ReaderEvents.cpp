@@ -1,6 +1,7 @@
 #include "ReaderEvents.h"
 
 #include "PieceGrid.h"
+#include "controls/ReaderHandlers.h"
 
 #include <QAccessible>
 #include <QMainWindow>
@@ -80,13 +81,5 @@ void ReaderEvents::tellCursorCell(const QPointer<PieceGrid>& board)
 
 void ReaderEvents::forward(QAccessibleEvent* event)
 {
-    if (previous_) {
-        previous_(event);
-        return;
-    }
-    // Qt hands every event to the installed handler alone; with none for a moment, the event
-    // takes Qt's own way to the screen reader.
-    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(current);
+    ReaderHandlers::passOn(previous_, event);
 }

@@ -1,5 +1,7 @@
 #include "QuietCurrentEntry.h"
 
+#include "controls/ReaderHandlers.h"
+
 #include <QAbstractItemView>
 
 QAbstractItemView* QuietCurrentEntry::view_ = nullptr;
@@ -22,12 +24,5 @@ void QuietCurrentEntry::update(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::Focus && view_ && event->object() == view_ && !view_->hasFocus())
         return;
-    if (previous_) {
-        previous_(event);
-        return;
-    }
-    // With no handler before this one, the event takes Qt's own way to the screen reader.
-    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(current);
+    ReaderHandlers::passOn(previous_, event);
 }
