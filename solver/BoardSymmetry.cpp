@@ -117,8 +117,10 @@ void BoardSymmetry::prepare(Element& element, int bits, int blockShift, size_t b
             for (uint32_t value = 0; value < 256; ++value)
                 if ((value >> k) & 1)
                     element.byteTo[size_t(byte)][value] |= uint32_t(1) << element.to[size_t(8 * byte + k)];
-    for (size_t w = 0; w < blockWords; ++w)
+    for (size_t w = 0; w < blockWords; ++w) {
         element.wordTo[w] = uint8_t(mapped(w, element.to, WordBits, blockShift - WordBits));
+        element.wordFrom[element.wordTo[w]] = uint8_t(w);
+    }
     // holds[m]: the original position bit now at position bit m; wanted[m]: the one to end there.
     std::array<int, WordBits> holds{}, wanted{};
     for (int k = 0; k < WordBits; ++k) {
@@ -143,6 +145,6 @@ void BoardSymmetry::prepare(Element& element, int bits, int blockShift, size_t b
 void BoardSymmetry::copyImage(size_t block, const uint64_t* from, uint64_t* to) const
 {
     const Element& element = elements_[size_t(source_[block].element)];
-    KernelChoice::fastest().image(from, to, blockWords_, element.wordTo.data(), element.shift.data(),
+    KernelChoice::fastest().image(from, to, blockWords_, element.wordFrom.data(), element.shift.data(),
                                   element.lower.data(), element.exchanges);
 }

@@ -45,6 +45,8 @@ private:
         std::array<int, MaxCells> to{};
         // The word within a block that word i goes to.
         std::array<uint8_t, 64> wordTo{};
+        // The word of the block that goes to word i.
+        std::array<uint8_t, 64> wordFrom{};
         // The in-word part as exchanges of two position bits: shift and mask of each.
         int exchanges = 0;
         std::array<int, 6> shift{};

@@ -185,23 +185,27 @@ void merge(uint64_t* __restrict out, const uint64_t* const* whole, int wholeCoun
     }
 }
 
-void image(const uint64_t* __restrict from, uint64_t* __restrict to, size_t count, const uint8_t* wordTo,
+void image(const uint64_t* __restrict from, uint64_t* __restrict to, size_t count, const uint8_t* wordFrom,
            const int* shift, const uint64_t* lower, int exchanges)
 {
-    uint64_t words[GatherBlockWords];
-    for (size_t w = 0; w < count; ++w)
-        words[w] = from[w];
-    // Each exchange over the whole block at once, so it runs over vectors.
-    for (int k = 0; k < exchanges; ++k) {
-        const int by = shift[k];
-        const uint64_t mask = lower[k];
-        for (size_t w = 0; w < count; ++w) {
-            const uint64_t t = ((words[w] >> by) ^ words[w]) & mask;
-            words[w] ^= t ^ (t << by);
+    size_t w = 0;
+    // Four words fetched from where they come from, every exchange made on them together.
+    for (; w + 4 <= count; w += 4) {
+        Quad q = {from[wordFrom[w]], from[wordFrom[w + 1]], from[wordFrom[w + 2]], from[wordFrom[w + 3]]};
+        for (int k = 0; k < exchanges; ++k) {
+            const Quad t = ((q >> shift[k]) ^ q) & lower[k];
+            q ^= t ^ (t << shift[k]);
         }
+        storeQuad(to + w, q);
     }
-    for (size_t w = 0; w < count; ++w)
-        to[wordTo[w]] = words[w];
+    for (; w < count; ++w) {
+        uint64_t word = from[wordFrom[w]];
+        for (int k = 0; k < exchanges; ++k) {
+            const uint64_t t = ((word >> shift[k]) ^ word) & lower[k];
+            word ^= t ^ (t << shift[k]);
+        }
+        to[w] = word;
+    }
 }
 
 template <unsigned... Low>

@@ -46,10 +46,10 @@ struct GatherKernels {
     // boards that left; `unreached` gets the boards still in neither.
     using Settle = int64_t (*)(uint64_t* found, uint64_t* planes, size_t count, uint64_t low, uint64_t high,
                                uint64_t* unreached);
-    // A block's image under a symmetry: word w of `from`, its bits moved by `exchanges`
-    // exchanges of two position bits (bits at positions in lower[k] trade with those shift[k]
-    // above), goes to word wordTo[w] of `to`.
-    using Image = void (*)(const uint64_t* from, uint64_t* to, size_t count, const uint8_t* wordTo, const int* shift,
+    // A block's image under a symmetry: word w of `to` is word wordFrom[w] of `from`, its bits
+    // moved by `exchanges` exchanges of two position bits (bits at positions in lower[k] trade
+    // with those shift[k] above).
+    using Image = void (*)(const uint64_t* from, uint64_t* to, size_t count, const uint8_t* wordFrom, const int* shift,
                            const uint64_t* lower, int exchanges);
     // out[w] = the union of whole[k][w] for every k and of kept[k][w] & keeps[k][w] for every
     // k, over `count` words: all the sources of one block that a move takes with no bit moved.
