@@ -25,7 +25,11 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [[ -S $work/$socket ]] || fail "weston did not start: $(tail -n 3 "$work/weston.log")"
-env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+# Qt's Wayland plugin leaves allocations of its own (libwayland-client's, and of plugins it has
+# unloaded) at exit, which a sanitized build's leak check would report; the leak check holds
+# tst_looks itself in the suite, so here it is off.
+asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland ASAN_OPTIONS="$asan" \
   TUMBLET_EXPECT_PLATFORM=wayland "$tst_looks" dialogsKeepTheirWholeTitle ||
   fail "a title is cut where Qt draws the title bar (tst_looks dialogsKeepTheirWholeTitle above)"
 echo "wayland titles check: passed"
