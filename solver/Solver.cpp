@@ -230,12 +230,8 @@ int64_t Solver::gather(const BoardSet& layer, BoardSet& next, int distance, Laye
 void Solver::search(const Options& options)
 {
     const int bits = numbering().bits();
+    // Fresh, zero, and with their pages taken (WordArray).
     BoardSet layer(bits), next(bits);
-    // The pages are taken here, once, rather than by several threads at once in the first
-    // gathered layer, where they would wait on each other for them.
-    layer.clear();
-    next.clear();
-    codes_.fillZero();
     const auto home = PackedBoard(numbering().numberOf(target_));
     layer.insert(home);
     // Every symmetry keeps the target, so its block is alone in its orbit: canonical.

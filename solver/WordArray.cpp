@@ -47,6 +47,9 @@ WordArray::WordArray(size_t count) : count_(count)
         // Large pages where the system has them: the search sweeps the whole array, and
         // fewer, larger pages spare it thousands of page faults and translation misses.
         madvise(pages, mappedBytes(count), MADV_HUGEPAGE);
+        // Every page taken at once, already zero, rather than a fault at a time as the search
+        // (perhaps on several threads) first writes it.
+        madvise(pages, mappedBytes(count), MADV_POPULATE_WRITE);
     } else {
         words_ = new uint64_t[count ? count : 1]();
     }

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// Machine words set to zero, in memory of their own: a large array is mapped from the system
-// and given back to it whole when the array goes, so a table dropped is memory the process no
-// longer holds.
+// Machine words set to zero, in memory of their own: a large array is mapped from the system,
+// its pages taken at once, and given back to it whole when the array goes, so a table dropped
+// is memory the process no longer holds.
 class WordArray {
 public:
     explicit WordArray(size_t count);
