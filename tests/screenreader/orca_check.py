@@ -336,6 +336,22 @@ while True:
     press("space", r"notification \dマス反転", "a hinted move on the replay")
 if len(plan) != by_hint:
     fail(f"by ear the last game took {len(plan)} moves, by the hint {by_hint}: not the fewest")
+press("Return", r"\d行\d列", "the replay's completion box closed")
+
+# The help by ear: a link followed by the keys leaves the player on the page it opens (the
+# contents tree only marks the page), and Shift+Tab tells each link it reaches.
+press("F10", r"スタート", "F10 for the help")
+press("Left", r"ヘルプ メニュー 目次", "Left onto the help menu's 目次")
+press("Return", r"目次 tree", "the help opened on its contents")
+press("Tab", r"page tab list", "Tab onto the tabs")
+press("Tab", r"read only text", "Tab onto the page")
+press("Tab", r"リンク 遊び方", "Tab onto the page's first link")
+since = len(heard())
+press("Return", r"ページ 遊び方", "the link followed")
+if any("tree" in line for line in heard()[since:]):
+    fail(f"a link followed by the keys was told as a move to the contents tree: {heard()[since:]}")
+press("shift+Tab", r"リンク 解き方のこつ", "Shift+Tab onto the page's last link")
+press("shift+Tab", r"リンク キャラクタと反転ポイント", "Shift+Tab onto the link before it")
 print(f"orca check: by ear {ear['keys']} keys, a sighted player {sighted} inputs "
       f"({ear['keys'] / sighted:.2f}x); characters heard a key: median {statistics.median(ear['characters']):.0f}, "
       f"in all {sum(ear['characters'])}")
