@@ -27,67 +27,86 @@ inline uint64_t moved(uint64_t word)
     return word;
 }
 
-// Four words as one value, so the compiler keeps them in one vector register where the
-// processor has one that wide (and in two halves where it has not).
-using Quad = uint64_t __attribute__((vector_size(32)));
-using QuadIndex = int64_t __attribute__((vector_size(32)));
+// A vector of words as one value, four or (where the build says) eight, so the compiler keeps
+// them in one register where the processor has one that wide (and in parts where it has not).
+#ifndef GATHER_VECTOR_WORDS
+#define GATHER_VECTOR_WORDS 4
+#endif
+constexpr size_t VectorWords = GATHER_VECTOR_WORDS;
+static_assert(VectorWords == 4 || VectorWords == 8, "a vector is four words or eight");
+using Vector = uint64_t __attribute__((vector_size(8 * VectorWords)));
+using VectorIndex = int64_t __attribute__((vector_size(8 * VectorWords)));
+#if GATHER_VECTOR_WORDS == 8
+constexpr VectorIndex InOrder = {0, 1, 2, 3, 4, 5, 6, 7};
+#else
+constexpr VectorIndex InOrder = {0, 1, 2, 3};
+#endif
 
-inline Quad loadQuad(const uint64_t* words)
+inline Vector loadVector(const uint64_t* words)
 {
-    Quad q;
-    __builtin_memcpy(&q, words, sizeof q);
-    return q;
+    Vector v;
+    __builtin_memcpy(&v, words, sizeof v);
+    return v;
 }
 
-inline void storeQuad(uint64_t* words, Quad q)
+inline void storeVector(uint64_t* words, Vector v)
 {
-    __builtin_memcpy(words, &q, sizeof q);
+    __builtin_memcpy(words, &v, sizeof v);
 }
 
-// The same move within words, four words at once.
+// The same move within words, a vector of words at once.
 template <unsigned Low>
-inline Quad movedQuad(Quad q)
+inline Vector movedVector(Vector v)
 {
-    if constexpr ((Low & 1) != 0) q = ((q >> 1) & PositionBitClear[0]) | ((q & PositionBitClear[0]) << 1);
-    if constexpr ((Low & 2) != 0) q = ((q >> 2) & PositionBitClear[1]) | ((q & PositionBitClear[1]) << 2);
-    if constexpr ((Low & 4) != 0) q = ((q >> 4) & PositionBitClear[2]) | ((q & PositionBitClear[2]) << 4);
-    if constexpr ((Low & 8) != 0) q = ((q >> 8) & PositionBitClear[3]) | ((q & PositionBitClear[3]) << 8);
-    if constexpr ((Low & 16) != 0) q = ((q >> 16) & PositionBitClear[4]) | ((q & PositionBitClear[4]) << 16);
-    if constexpr ((Low & 32) != 0) q = ((q >> 32) & PositionBitClear[5]) | ((q & PositionBitClear[5]) << 32);
-    return q;
+    if constexpr ((Low & 1) != 0) v = ((v >> 1) & PositionBitClear[0]) | ((v & PositionBitClear[0]) << 1);
+    if constexpr ((Low & 2) != 0) v = ((v >> 2) & PositionBitClear[1]) | ((v & PositionBitClear[1]) << 2);
+    if constexpr ((Low & 4) != 0) v = ((v >> 4) & PositionBitClear[2]) | ((v & PositionBitClear[2]) << 4);
+    if constexpr ((Low & 8) != 0) v = ((v >> 8) & PositionBitClear[3]) | ((v & PositionBitClear[3]) << 8);
+    if constexpr ((Low & 16) != 0) v = ((v >> 16) & PositionBitClear[4]) | ((v & PositionBitClear[4]) << 16);
+    if constexpr ((Low & 32) != 0) v = ((v >> 32) & PositionBitClear[5]) | ((v & PositionBitClear[5]) << 32);
+    return v;
 }
 
-// `count` words from `start`, both a multiple of four, four at a time: word w of an aligned
-// four comes from in[w ^ flip], which lies in the aligned four at (w ^ flip) with its place
-// among them exchanged by flip's two lowest bits, `Lane`: one permutation of the four.
+// `count` words from `start`, both a multiple of a vector, a vector at a time: word w of an
+// aligned vector comes from in[w ^ flip], which lies in the aligned vector at (w ^ flip) with
+// its place among them exchanged by flip's lowest bits, `Lane`: one permutation of the vector.
 template <unsigned Low, unsigned Lane, bool Keep>
-inline void quads(uint64_t* __restrict out, const uint64_t* __restrict in, size_t start, size_t count, size_t flip,
-                  const uint64_t* __restrict keep)
+inline void vectors(uint64_t* __restrict out, const uint64_t* __restrict in, size_t start, size_t count, size_t flip,
+                    const uint64_t* __restrict keep)
 {
-    const size_t across = flip & ~size_t(3);
-    for (size_t s = 0; s < count; s += 4) {
-        Quad q = loadQuad(in + ((start + s) ^ across));
+    const size_t across = flip & ~(VectorWords - 1);
+    for (size_t s = 0; s < count; s += VectorWords) {
+        Vector v = loadVector(in + ((start + s) ^ across));
         if constexpr (Lane != 0)
-            q = __builtin_shuffle(q, QuadIndex{0 ^ Lane, 1 ^ Lane, 2 ^ Lane, 3 ^ Lane});
-        q = movedQuad<Low>(q);
+            v = __builtin_shuffle(v, InOrder ^ VectorIndex{} ^ int64_t(Lane));
+        v = movedVector<Low>(v);
         if constexpr (Keep)
-            q &= loadQuad(keep + s);
-        storeQuad(out + s, loadQuad(out + s) | q);
+            v &= loadVector(keep + s);
+        storeVector(out + s, loadVector(out + s) | v);
     }
+}
+
+// The vector loop for flip's lane, chosen once for the whole run.
+template <unsigned Low, bool Keep, unsigned Lane = 0>
+inline void vectorsAtLane(uint64_t* out, const uint64_t* in, size_t start, size_t count, size_t flip,
+                          const uint64_t* keep)
+{
+    if constexpr (Lane + 1 < VectorWords)
+        if ((flip & (VectorWords - 1)) != Lane) {
+            vectorsAtLane<Low, Keep, Lane + 1>(out, in, start, count, flip, keep);
+            return;
+        }
+    vectors<Low, Lane, Keep>(out, in, start, count, flip, keep);
 }
 
 template <unsigned Low, bool Keep>
 inline void gather(uint64_t* out, const uint64_t* in, size_t start, size_t count, size_t flip, const uint64_t* keep)
 {
-    if (count % 4 == 0 && start % 4 == 0) {
-        switch (flip & 3) {
-        case 0: quads<Low, 0, Keep>(out, in, start, count, flip, keep); return;
-        case 1: quads<Low, 1, Keep>(out, in, start, count, flip, keep); return;
-        case 2: quads<Low, 2, Keep>(out, in, start, count, flip, keep); return;
-        default: quads<Low, 3, Keep>(out, in, start, count, flip, keep); return;
-        }
+    if (count % VectorWords == 0 && start % VectorWords == 0) {
+        vectorsAtLane<Low, Keep>(out, in, start, count, flip, keep);
+        return;
     }
-    // A set of fewer than four words.
+    // A set, or a run, of fewer words than a vector.
     for (size_t s = 0; s < count; ++s)
         out[s] |= Keep ? moved<Low>(in[(start + s) ^ flip]) & keep[s] : moved<Low>(in[(start + s) ^ flip]);
 }
@@ -128,21 +147,23 @@ int64_t settle(uint64_t* __restrict found, uint64_t* __restrict planes, size_t c
 {
     uint64_t* __restrict lows = planes;
     uint64_t* __restrict highs = planes + count;
-    Quad left{};
+    Vector left{};
     int64_t boards = 0;
     size_t w = 0;
-    for (; w + 4 <= count; w += 4) {
-        const Quad lowPlane = loadQuad(lows + w), highPlane = loadQuad(highs + w);
-        const Quad seen = lowPlane | highPlane;
-        const Quad fresh = loadQuad(found + w) & ~seen;
-        storeQuad(found + w, fresh);
-        storeQuad(lows + w, lowPlane | (fresh & low));
-        storeQuad(highs + w, highPlane | (fresh & high));
+    for (; w + VectorWords <= count; w += VectorWords) {
+        const Vector lowPlane = loadVector(lows + w), highPlane = loadVector(highs + w);
+        const Vector seen = lowPlane | highPlane;
+        const Vector fresh = loadVector(found + w) & ~seen;
+        storeVector(found + w, fresh);
+        storeVector(lows + w, lowPlane | (fresh & low));
+        storeVector(highs + w, highPlane | (fresh & high));
         left |= ~(seen | fresh);
-        for (int i = 0; i < 4; ++i)
+        for (size_t i = 0; i < VectorWords; ++i)
             boards += __builtin_popcountll(fresh[i]);
     }
-    uint64_t unfound = left[0] | left[1] | left[2] | left[3];
+    uint64_t unfound = 0;
+    for (size_t i = 0; i < VectorWords; ++i)
+        unfound |= left[i];
     for (; w < count; ++w) {
         const uint64_t seen = lows[w] | highs[w];
         const uint64_t fresh = found[w] & ~seen;
@@ -159,21 +180,21 @@ int64_t settle(uint64_t* __restrict found, uint64_t* __restrict planes, size_t c
 void merge(uint64_t* __restrict out, const uint64_t* const* whole, int wholeCount, const uint64_t* const* kept,
            const uint64_t* const* keeps, int keptCount, size_t count)
 {
-    // Eight fours of the block at a time, held while every source is read into them.
-    constexpr size_t Tile = 32;
+    // Eight vectors of the block at a time, held while every source is read into them.
+    constexpr size_t Held = 8, Tile = Held * VectorWords;
     size_t w = 0;
     for (; w + Tile <= count; w += Tile) {
-        Quad sum[Tile / 4];
-        for (size_t i = 0; i < Tile / 4; ++i)
-            sum[i] = Quad{};
+        Vector sum[Held];
+        for (size_t i = 0; i < Held; ++i)
+            sum[i] = Vector{};
         for (int k = 0; k < wholeCount; ++k)
-            for (size_t i = 0; i < Tile / 4; ++i)
-                sum[i] |= loadQuad(whole[k] + w + 4 * i);
+            for (size_t i = 0; i < Held; ++i)
+                sum[i] |= loadVector(whole[k] + w + VectorWords * i);
         for (int k = 0; k < keptCount; ++k)
-            for (size_t i = 0; i < Tile / 4; ++i)
-                sum[i] |= loadQuad(kept[k] + w + 4 * i) & loadQuad(keeps[k] + w + 4 * i);
-        for (size_t i = 0; i < Tile / 4; ++i)
-            storeQuad(out + w + 4 * i, sum[i]);
+            for (size_t i = 0; i < Held; ++i)
+                sum[i] |= loadVector(kept[k] + w + VectorWords * i) & loadVector(keeps[k] + w + VectorWords * i);
+        for (size_t i = 0; i < Held; ++i)
+            storeVector(out + w + VectorWords * i, sum[i]);
     }
     for (; w < count; ++w) {
         uint64_t sum = 0;
@@ -189,14 +210,16 @@ void image(const uint64_t* __restrict from, uint64_t* __restrict to, size_t coun
            const int* shift, const uint64_t* lower, int exchanges)
 {
     size_t w = 0;
-    // Four words fetched from where they come from, every exchange made on them together.
-    for (; w + 4 <= count; w += 4) {
-        Quad q = {from[wordFrom[w]], from[wordFrom[w + 1]], from[wordFrom[w + 2]], from[wordFrom[w + 3]]};
+    // A vector of words fetched from where they come from, every exchange made on them together.
+    for (; w + VectorWords <= count; w += VectorWords) {
+        Vector v;
+        for (size_t i = 0; i < VectorWords; ++i)
+            v[i] = from[wordFrom[w + i]];
         for (int k = 0; k < exchanges; ++k) {
-            const Quad t = ((q >> shift[k]) ^ q) & lower[k];
-            q ^= t ^ (t << shift[k]);
+            const Vector t = ((v >> shift[k]) ^ v) & lower[k];
+            v ^= t ^ (t << shift[k]);
         }
-        storeQuad(to + w, q);
+        storeVector(to + w, v);
     }
     for (; w < count; ++w) {
         uint64_t word = from[wordFrom[w]];

@@ -69,4 +69,5 @@ inline constexpr size_t GatherBlockWords = 64;
 extern const GatherKernels BaselineGatherKernels;
 #if defined(__x86_64__)
 extern const GatherKernels Avx2GatherKernels;
+extern const GatherKernels Avx512GatherKernels;
 #endif

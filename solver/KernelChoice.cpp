@@ -8,9 +8,15 @@ const GatherKernels& chosen()
 {
 #if defined(__x86_64__)
     __builtin_cpu_init();
-    // TUMBLET_VECTORS=baseline keeps the baseline build, so the two can be compared on one machine.
     const char* cap = std::getenv("TUMBLET_VECTORS");
-    if (!(cap && std::strcmp(cap, "baseline") == 0) && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"))
+    const bool baselineOnly = cap && std::strcmp(cap, "baseline") == 0;
+    const bool avx2Only = cap && std::strcmp(cap, "avx2") == 0;
+    const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")
+        && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("popcnt");
+    if (!baselineOnly && !avx2Only && avx512)
+        return Avx512GatherKernels;
+    if (!baselineOnly && avx2)
         return Avx2GatherKernels;
 #endif
     return BaselineGatherKernels;

@@ -116,6 +116,23 @@ __attribute__((target("avx2"))) void moveLayerAvx2(const uint64_t* layer, uint64
     for (; k < keptWords; ++k)
         kept[k] += 1;
 }
+
+// The same, 512 bits at a time, as the AVX-512 loops run.
+__attribute__((target("avx512f"))) void moveLayerAvx512(const uint64_t* layer, uint64_t* next, size_t words,
+                                                        uint64_t* kept, size_t keptWords)
+{
+    const __m512i ones = _mm512_set1_epi64(-1), one = _mm512_set1_epi64(1);
+    size_t w = 0;
+    for (; w + 8 <= words; w += 8)
+        _mm512_storeu_si512(next + w, _mm512_xor_si512(_mm512_loadu_si512(layer + w), ones));
+    for (; w < words; ++w)
+        next[w] = ~layer[w];
+    size_t k = 0;
+    for (; k + 8 <= keptWords; k += 8)
+        _mm512_storeu_si512(kept + k, _mm512_add_epi64(_mm512_loadu_si512(kept + k), one));
+    for (; k < keptWords; ++k)
+        kept[k] += 1;
+}
 #endif
 
 // The table's own bytes moved once a layer, at the width the search runs.
@@ -127,6 +144,8 @@ double ownBytesSeconds(int bits, size_t keptBytes, int layers)
 #if defined(__x86_64__)
     if (std::strcmp(KernelChoice::fastest().name, "avx2") == 0)
         move = moveLayerAvx2;
+    if (std::strcmp(KernelChoice::fastest().name, "avx512") == 0)
+        move = moveLayerAvx512;
 #endif
     double best = 1e9;
     for (int run = 0; run < Runs; ++run) {

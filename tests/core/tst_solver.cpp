@@ -11,6 +11,7 @@
 
 #include <QtTest>
 #include <atomic>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <memory>
@@ -98,9 +99,13 @@ void SolverTest::initTestCase()
 {
     const QString tables = TableCheck::problems();
     QVERIFY2(tables.isEmpty(), qPrintable(tables));
-    // The suite runs once with the loops the processor runs best and once with the baseline's.
-    if (qgetenv("TUMBLET_VECTORS") == "baseline")
+    // The suite runs with the loops the processor runs best, and again capped at AVX2 and at
+    // the baseline's.
+    const QByteArray cap = qgetenv("TUMBLET_VECTORS");
+    if (cap == "baseline")
         QCOMPARE(KernelChoice::fastest().name, "baseline");
+    if (cap == "avx2")
+        QVERIFY2(std::strcmp(KernelChoice::fastest().name, "avx512") != 0, "capped at AVX2, the AVX-512 loops ran");
     qInfo("search loops: %s", KernelChoice::fastest().name);
 }
 
