@@ -11,8 +11,8 @@ namespace {
 // A layer of fewer boards than 1 / (this × threads) of the set's words is pushed word by word
 // from the words that hold it, on one thread; a larger one is gathered across the whole set by
 // every thread. Gathering passes over blocks the layer left empty, so it pays already where the
-// boards are a thirty-second of the words.
-constexpr size_t SparseSharePerThread = 32;
+// boards are a 128th of the words.
+constexpr size_t SparseSharePerThread = 128;
 // Blocks of the next layer gathered together: 32 KB, within the processor's own caches.
 constexpr size_t ChunkBlocks = 64;
 
