@@ -117,10 +117,12 @@ void BoardSymmetry::prepare(Element& element, int bits, int blockShift, size_t b
             for (uint32_t value = 0; value < 256; ++value)
                 if ((value >> k) & 1)
                     element.byteTo[size_t(byte)][value] |= uint32_t(1) << element.to[size_t(8 * byte + k)];
+    ImagePlan& plan = element.plan;
     for (size_t w = 0; w < blockWords; ++w) {
         element.wordTo[w] = uint8_t(mapped(w, element.to, WordBits, blockShift - WordBits));
-        element.wordFrom[element.wordTo[w]] = uint8_t(w);
+        plan.wordFrom[element.wordTo[w]] = uint8_t(w);
     }
+    planPairs(plan, blockWords);
     // holds[m]: the original position bit now at position bit m; wanted[m]: the one to end there.
     std::array<int, WordBits> holds{}, wanted{};
     for (int k = 0; k < WordBits; ++k) {
@@ -137,14 +139,36 @@ void BoardSymmetry::prepare(Element& element, int bits, int blockShift, size_t b
         for (int p = 0; p < 64; ++p)
             if (((p >> m) & 1) && !((p >> n) & 1))
                 lower |= uint64_t(1) << p;
-        element.shift[size_t(element.exchanges)] = (1 << n) - (1 << m);
-        element.lower[size_t(element.exchanges++)] = lower;
+        plan.shift[plan.exchanges] = (1 << n) - (1 << m);
+        plan.lower[plan.exchanges++] = lower;
+    }
+}
+
+// For a block of 64 words as eight vectors of eight: the two vectors each vector of the image
+// takes its words from, where two are enough.
+void BoardSymmetry::planPairs(ImagePlan& plan, size_t blockWords)
+{
+    plan.pairsFit = blockWords == 64;
+    for (size_t v = 0; v < 8 && plan.pairsFit; ++v) {
+        int first = plan.wordFrom[8 * v] / 8, second = first;
+        for (size_t i = 0; i < 8; ++i) {
+            const int from = plan.wordFrom[8 * v + i] / 8;
+            if (from != first && second == first)
+                second = from;
+            else if (from != first && from != second)
+                plan.pairsFit = false;
+        }
+        plan.pairs[v][0] = uint8_t(first);
+        plan.pairs[v][1] = uint8_t(second);
+        for (size_t i = 0; i < 8; ++i) {
+            const int from = plan.wordFrom[8 * v + i];
+            plan.lanes[v][i] = (from / 8 == first ? 0 : 8) + from % 8;
+        }
     }
 }
 
 void BoardSymmetry::copyImage(size_t block, const uint64_t* from, uint64_t* to) const
 {
     const Element& element = elements_[size_t(source_[block].element)];
-    KernelChoice::fastest().image(from, to, blockWords_, element.wordFrom.data(), element.shift.data(),
-                                  element.lower.data(), element.exchanges);
+    KernelChoice::fastest().image(from, to, blockWords_, element.plan);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "BoardNumbering.h"
+#include "GatherKernels.h"
 
 #include <array>
 #include <cstddef>
@@ -45,12 +46,9 @@ private:
         std::array<int, MaxCells> to{};
         // The word within a block that word i goes to.
         std::array<uint8_t, 64> wordTo{};
-        // The word of the block that goes to word i.
-        std::array<uint8_t, 64> wordFrom{};
-        // The in-word part as exchanges of two position bits: shift and mask of each.
-        int exchanges = 0;
-        std::array<int, 6> shift{};
-        std::array<uint64_t, 6> lower{};
+        // How the image loop makes a block's image: the words each comes from, the in-word
+        // part as exchanges of two position bits.
+        ImagePlan plan{};
         // Each byte of a number, mapped.
         std::array<std::array<uint32_t, 256>, 4> byteTo{};
     };
@@ -62,6 +60,7 @@ private:
     static uint32_t mappedNumber(const Element& element, uint32_t number);
     bool keepsGroups(const std::array<int, MaxCells>& to, int bits, int blockShift) const;
     void prepare(Element& element, int bits, int blockShift, size_t blockWords);
+    static void planPairs(ImagePlan& plan, size_t blockWords);
     void numberSlots();
 
     size_t blockWords_ = 1;

@@ -206,29 +206,40 @@ void merge(uint64_t* __restrict out, const uint64_t* const* whole, int wholeCoun
     }
 }
 
-void image(const uint64_t* __restrict from, uint64_t* __restrict to, size_t count, const uint8_t* wordFrom,
-           const int* shift, const uint64_t* lower, int exchanges)
+template <typename Words>
+inline Words exchanged(Words words, const ImagePlan& plan)
+{
+    for (int k = 0; k < plan.exchanges; ++k) {
+        const Words t = ((words >> plan.shift[k]) ^ words) & plan.lower[k];
+        words ^= t ^ (t << plan.shift[k]);
+    }
+    return words;
+}
+
+void image(const uint64_t* __restrict from, uint64_t* __restrict to, size_t count, const ImagePlan& plan)
 {
     size_t w = 0;
+    if constexpr (VectorWords == 8)
+        if (plan.pairsFit && count == 64) {
+            // Each vector of the image one permutation of two of the block's.
+            for (size_t v = 0; v < 8; ++v) {
+                VectorIndex lanes;
+                __builtin_memcpy(&lanes, plan.lanes[v], sizeof lanes);
+                const Vector words = __builtin_shuffle(loadVector(from + 8 * plan.pairs[v][0]),
+                                                       loadVector(from + 8 * plan.pairs[v][1]), lanes);
+                storeVector(to + 8 * v, exchanged(words, plan));
+            }
+            return;
+        }
     // A vector of words fetched from where they come from, every exchange made on them together.
     for (; w + VectorWords <= count; w += VectorWords) {
         Vector v;
         for (size_t i = 0; i < VectorWords; ++i)
-            v[i] = from[wordFrom[w + i]];
-        for (int k = 0; k < exchanges; ++k) {
-            const Vector t = ((v >> shift[k]) ^ v) & lower[k];
-            v ^= t ^ (t << shift[k]);
-        }
-        storeVector(to + w, v);
+            v[i] = from[plan.wordFrom[w + i]];
+        storeVector(to + w, exchanged(v, plan));
     }
-    for (; w < count; ++w) {
-        uint64_t word = from[wordFrom[w]];
-        for (int k = 0; k < exchanges; ++k) {
-            const uint64_t t = ((word >> shift[k]) ^ word) & lower[k];
-            word ^= t ^ (t << shift[k]);
-        }
-        to[w] = word;
-    }
+    for (; w < count; ++w)
+        to[w] = exchanged(from[plan.wordFrom[w]], plan);
 }
 
 template <unsigned... Low>

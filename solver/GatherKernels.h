@@ -36,6 +36,21 @@ struct GatherPass {
     size_t fillCount;
 };
 
+// A block's image under a symmetry, as the image loop takes it: word w of the image is word
+// wordFrom[w] of the block, its bits moved by `exchanges` exchanges of two position bits (bits
+// at positions in lower[k] trade with those shift[k] above). Beside that, for a loop eight
+// words a vector where each vector of the image takes its words from two of the block's
+// (pairsFit): the two, and each word's place among their sixteen.
+struct ImagePlan {
+    uint8_t wordFrom[64];
+    int exchanges;
+    int shift[6];
+    uint64_t lower[6];
+    bool pairsFit;
+    uint8_t pairs[8][2];
+    int64_t lanes[8][8];
+};
+
 // The loops built once for each vector width the processor may offer; KernelChoice takes the
 // one this processor runs best.
 struct GatherKernels {
@@ -46,11 +61,8 @@ struct GatherKernels {
     // boards that left; `unreached` gets the boards still in neither.
     using Settle = int64_t (*)(uint64_t* found, uint64_t* planes, size_t count, uint64_t low, uint64_t high,
                                uint64_t* unreached);
-    // A block's image under a symmetry: word w of `to` is word wordFrom[w] of `from`, its bits
-    // moved by `exchanges` exchanges of two position bits (bits at positions in lower[k] trade
-    // with those shift[k] above).
-    using Image = void (*)(const uint64_t* from, uint64_t* to, size_t count, const uint8_t* wordFrom, const int* shift,
-                           const uint64_t* lower, int exchanges);
+    // A block's image under a symmetry (ImagePlan), `count` words.
+    using Image = void (*)(const uint64_t* from, uint64_t* to, size_t count, const ImagePlan& plan);
     // out[w] = the union of whole[k][w] for every k and of kept[k][w] & keeps[k][w] for every
     // k, over `count` words: all the sources of one block that a move takes with no bit moved.
     using Merge = void (*)(uint64_t* out, const uint64_t* const* whole, int wholeCount, const uint64_t* const* kept,
