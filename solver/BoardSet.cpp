@@ -111,7 +111,6 @@ void BoardSet::addMovedBy(const BoardSet& from, const IndexedMoves& moves, int c
     pass.run = move.run;
     if (skips) {
         pass.sourceEmpty = skips->sourceEmpty;
-        pass.targetFull = skips->targetFull;
         pass.fill = skips->fill;
         pass.fillCount = skips->fillCount;
     }
@@ -144,8 +143,6 @@ void BoardSet::setBlockMoves(const BoardSet& from, const IndexedMoves& moves, si
     const size_t count = listed ? skips->fillCount : (last + blockWords - 1) / blockWords - firstBlock;
     for (size_t k = 0; k < count; ++k) {
         const size_t block = listed ? skips->fill[k] : firstBlock + k;
-        if (!listed && skips && skips->targetFull && skips->targetFull[block])
-            continue;
         int wholeCount = 0, keptCount = 0;
         for (const IndexedMoves::BlockPiece& piece : pieces) {
             const size_t source = block ^ piece.blockFlip;

@@ -12,14 +12,12 @@
 // two masks.
 class BoardSet {
 public:
-    // Blocks (IndexedMoves) a gathering pass may leave alone: those of the set it reads from
-    // that hold nothing, and those of the set it fills that can take nothing more. Either may
-    // be empty.
+    // What a gathering pass may leave alone: the blocks (IndexedMoves) of the set it reads from
+    // that hold nothing, and where a list of the blocks to fill is given (`fillCount`, in
+    // order, within the words a pass is given), every other block of the set it fills. Either
+    // may be null.
     struct Skips {
         const uint8_t* sourceEmpty = nullptr;
-        const uint8_t* targetFull = nullptr;
-        // Where not null, the only blocks to fill (`fillCount`, in order, within the words a
-        // pass is given), in place of looking at targetFull.
         const uint32_t* fill = nullptr;
         size_t fillCount = 0;
     };

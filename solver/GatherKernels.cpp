@@ -6,17 +6,18 @@
 
 namespace {
 
-// Swaps each group of 2^J bits with its neighbour: position p goes to p ^ 2^J.
-template <int J>
-inline uint64_t swapGroups(uint64_t word)
+// Swaps each group of 2^J bits with its neighbour: position p goes to p ^ 2^J. For a word or
+// a vector of words alike.
+template <int J, typename Words>
+inline Words swapGroups(Words word)
 {
     constexpr int shift = 1 << J;
     return ((word >> shift) & PositionBitClear[J]) | ((word & PositionBitClear[J]) << shift);
 }
 
 // Moves each bit at position p of `word` to position p ^ Low, with no branch left at run time.
-template <unsigned Low>
-inline uint64_t moved(uint64_t word)
+template <unsigned Low, typename Words>
+inline Words moved(Words word)
 {
     if constexpr ((Low & 1) != 0) word = swapGroups<0>(word);
     if constexpr ((Low & 2) != 0) word = swapGroups<1>(word);
@@ -54,19 +55,6 @@ inline void storeVector(uint64_t* words, Vector v)
     __builtin_memcpy(words, &v, sizeof v);
 }
 
-// The same move within words, a vector of words at once.
-template <unsigned Low>
-inline Vector movedVector(Vector v)
-{
-    if constexpr ((Low & 1) != 0) v = ((v >> 1) & PositionBitClear[0]) | ((v & PositionBitClear[0]) << 1);
-    if constexpr ((Low & 2) != 0) v = ((v >> 2) & PositionBitClear[1]) | ((v & PositionBitClear[1]) << 2);
-    if constexpr ((Low & 4) != 0) v = ((v >> 4) & PositionBitClear[2]) | ((v & PositionBitClear[2]) << 4);
-    if constexpr ((Low & 8) != 0) v = ((v >> 8) & PositionBitClear[3]) | ((v & PositionBitClear[3]) << 8);
-    if constexpr ((Low & 16) != 0) v = ((v >> 16) & PositionBitClear[4]) | ((v & PositionBitClear[4]) << 16);
-    if constexpr ((Low & 32) != 0) v = ((v >> 32) & PositionBitClear[5]) | ((v & PositionBitClear[5]) << 32);
-    return v;
-}
-
 // `count` words from `start`, both a multiple of a vector, a vector at a time: word w of an
 // aligned vector comes from in[w ^ flip], which lies in the aligned vector at (w ^ flip) with
 // its place among them exchanged by flip's lowest bits, `Lane`: one permutation of the vector.
@@ -78,8 +66,8 @@ inline void vectors(uint64_t* __restrict out, const uint64_t* __restrict in, siz
     for (size_t s = 0; s < count; s += VectorWords) {
         Vector v = loadVector(in + ((start + s) ^ across));
         if constexpr (Lane != 0)
-            v = __builtin_shuffle(v, InOrder ^ VectorIndex{} ^ int64_t(Lane));
-        v = movedVector<Low>(v);
+            v = __builtin_shuffle(v, InOrder ^ int64_t(Lane));
+        v = moved<Low>(v);
         if constexpr (Keep)
             v &= loadVector(keep + s);
         storeVector(out + s, loadVector(out + s) | v);
@@ -124,7 +112,7 @@ void pass(const GatherPass& p)
     for (size_t k = 0; k < count; ++k) {
         const size_t block = p.fill ? p.fill[k] : p.firstBlock + k;
         const size_t source = block ^ p.blockFlip;
-        if ((!p.fill && p.targetFull && p.targetFull[block]) || (p.sourceEmpty && p.sourceEmpty[source]))
+        if (p.sourceEmpty && p.sourceEmpty[source])
             continue;
         const bool side = sideOf(block, p.ofBlock);
         uint64_t* out = p.out + block * words;

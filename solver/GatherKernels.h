@@ -26,12 +26,9 @@ struct GatherPass {
     bool side;
     size_t run;
     const uint64_t* keep[2];
-    // Blocks to pass over: a source block that holds nothing, a block of `out` already full.
-    // Either may be null.
+    // Where not null: the source blocks to pass over, those that hold nothing; the blocks of
+    // `out` to fill, `fillCount` of them, in place of the range.
     const uint8_t* sourceEmpty;
-    const uint8_t* targetFull;
-    // Where not null, the blocks of `out` to fill, `fillCount` of them, in place of the range
-    // and targetFull.
     const uint32_t* fill;
     size_t fillCount;
 };
@@ -56,9 +53,10 @@ struct ImagePlan {
 struct GatherKernels {
     using Pass = void (*)(const GatherPass& pass);
     // Over `count` words of a layer just found and the table's two planes for them (`count`
-    // words of low bits, then `count` of high bits): drops from `found` the boards the planes already hold, adds the rest
-    // to the planes as `low` and `high` say (all ones or none each), and returns how many
-    // boards that left; `unreached` gets the boards still in neither.
+    // words of low bits, then `count` of high bits): drops from `found` the boards the planes
+    // already hold, adds the rest to the planes as `low` and `high` say (all ones or none
+    // each), and returns how many boards that left; `unreached` gets the boards still in
+    // neither.
     using Settle = int64_t (*)(uint64_t* found, uint64_t* planes, size_t count, uint64_t low, uint64_t high,
                                uint64_t* unreached);
     // A block's image under a symmetry (ImagePlan), `count` words.

@@ -50,16 +50,8 @@ IndexedMoves::IndexedMoves(const BoardNumbering& numbering)
     listBlockPieces();
 }
 
-IndexedMoves::IndexedMoves(const IndexedMoves& other)
-    : numbering_(other.numbering_), words_(other.words_), blockWords_(other.blockWords_),
-      blockShift_(other.blockShift_), moves_(other.moves_)
-{
-    listBlockPieces();
-}
-
 void IndexedMoves::listBlockPieces()
 {
-    blockPieces_.clear();
     for (const Move& m : moves_)
         for (const bool diagonal : {false, true}) {
             const uint32_t mask = diagonal ? m.diag : m.plus;

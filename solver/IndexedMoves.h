@@ -43,8 +43,11 @@ public:
     };
 
     explicit IndexedMoves(const BoardNumbering& numbering);
-    IndexedMoves(const IndexedMoves& other);
-    IndexedMoves& operator=(const IndexedMoves& other) = delete;
+    // The block pieces point into the moves' keep patterns, which a move keeps where they are
+    // and a copy would not.
+    IndexedMoves(const IndexedMoves&) = delete;
+    IndexedMoves& operator=(const IndexedMoves&) = delete;
+    IndexedMoves(IndexedMoves&&) = default;
 
     const BoardNumbering& numbering() const { return numbering_; }
     int moves() const { return int(moves_.size()); }

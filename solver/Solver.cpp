@@ -205,7 +205,7 @@ int64_t Solver::gather(const BoardSet& layer, BoardSet& next, int distance, Laye
             for (size_t block = chunk; block < end; ++block)
                 if (!passOver[block])
                     fill.push_back(uint32_t(block));
-            BoardSet::Skips skips{empty.data(), passOver.data(), fill.data(), fill.size()};
+            BoardSet::Skips skips{empty.data(), fill.data(), fill.size()};
             // The pieces that move whole blocks together, each block written once for them all;
             // then each piece that moves bits within blocks.
             next.setBlockMoves(layer, indexed_, chunk * blockWords, end * blockWords, &skips);
